@@ -1,0 +1,111 @@
+#include "optiontexts.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tagwell {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+QStringView trimBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+std::optional<qint16> convertBreakNumber(QStringView text)
+{
+    QStringView rest = trimBlanks(text);
+    bool negative = false;
+    if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'-')) {
+        negative = rest.front() == u'-';
+        rest = rest.sliced(1);
+    }
+
+    // Anything past this bound is out of range whatever follows, so the digits never overflow.
+    constexpr qint64 beyondRange = 100000;
+    qint64 whole = 0;
+    qsizetype i = 0;
+    qsizetype wholeDigits = 0;
+    for (; i < rest.size() && isDigit(rest[i]); ++i, ++wholeDigits)
+        whole = std::min(whole * 10 + (rest[i].unicode() - u'0'), beyondRange);
+
+    QStringView fraction;
+    if (i < rest.size() && rest[i] == u'.') {
+        const qsizetype start = ++i;
+        while (i < rest.size() && isDigit(rest[i]))
+            ++i;
+        fraction = rest.sliced(start, i - start);
+    }
+    if (i != rest.size() || wholeDigits + fraction.size() == 0)
+        return std::nullopt;
+
+    // Half to even, decided on the digits themselves so that no binary rounding creeps in.
+    if (!fraction.isEmpty()) {
+        const char16_t first = fraction.front().unicode();
+        const bool beyondHalf = std::any_of(fraction.begin() + 1, fraction.end(),
+                                            [](QChar c) { return c != u'0'; });
+        if (first > u'5' || (first == u'5' && (beyondHalf || whole % 2 == 1)))
+            whole = std::min(whole + 1, beyondRange);
+    }
+
+    const qint64 value = negative ? -whole : whole;
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<qint16>(value);
+}
+
+BreakNumberVerdict acceptBreakNumber(QStringView text)
+{
+    const std::optional<qint16> value = convertBreakNumber(text);
+    if (!value)
+        return BreakNumberVerdict::NotANumber;
+    return *value < 0 ? BreakNumberVerdict::Negative : BreakNumberVerdict::Accepted;
+}
+
+QString refusalTitle()
+{
+    return QStringLiteral("Oh No!");
+}
+
+QString negativeBreakNumberMessage()
+{
+    return QStringLiteral("You cannot choose a negative number");
+}
+
+QString invalidBreakNumberMessage()
+{
+    return QStringLiteral("The break number must be a number, such as 0 or 4");
+}
+
+QString refusalMessage(BreakNumberVerdict verdict)
+{
+    switch (verdict) {
+    case BreakNumberVerdict::Negative:
+        return negativeBreakNumberMessage();
+    case BreakNumberVerdict::NotANumber:
+        return invalidBreakNumberMessage();
+    case BreakNumberVerdict::Accepted:
+        break;
+    }
+    return QString();
+}
+
+} // namespace tagwell

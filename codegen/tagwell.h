@@ -1,0 +1,26 @@
+#pragma once
+
+// The code generator behind Tagwell, free of any window toolkit.
+//
+// listImages() gives the GIF names of a folder, OptionTexts holds the File location and the Break
+// number as typed, convertBreakNumber() reads the latter, and generateTags() turns the names and
+// the options into the run of image tags that "Print Code" inserts. printCode() joins the three
+// for callers that start from a folder text, such as the command-line front end.
+
+#include "imagelisting.h"
+#include "optiontexts.h"
+#include "taggenerator.h"
+
+namespace tagwell {
+
+struct PrintedCode
+{
+    ImageListing listing;
+    QString code; // empty unless the listing succeeded
+};
+
+// Lists `folder` and writes its tags with the given options.
+[[nodiscard]] PrintedCode printCode(const QString &folder, const QString &fileLocation,
+                                    qint16 breakNumber);
+
+} // namespace tagwell
