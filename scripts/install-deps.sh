@@ -4,7 +4,7 @@
 #   install-deps.sh test         also what the tests drive: Xvfb, xdotool, xclip, clang's sanitizers
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fontconfig fonts-liberation2)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fontconfig fonts-dejavu-core fonts-dejavu-extra)
 for group in "$@"; do
     case "$group" in
     build) ;;

@@ -1,0 +1,301 @@
+#include "Form1.h"
+
+#include "Module1.h"
+#include "application.h"
+#include "frmAbout.h"
+#include "frmHowTo.h"
+#include "frmOptions.h"
+#include "messagebox.h"
+#include "metrics.h"
+#include "tagwell.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tagwell::ui {
+
+namespace {
+
+// Shows the busy cursor for as long as it lives.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                  | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                  | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/tagwell.png")));
+    setFont(windowFont());
+    createControls();
+    createMenu();
+    resize(twipsSize(5640, 3045) + QSize(0, menuBar()->sizeHint().height()));
+
+    // Until a folder is chosen the list shows the working folder, as a file list does.
+    setImageFolder(QDir::currentPath());
+    File1->setFocus();
+    Form_Load();
+}
+
+void Form1::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    Frame1 = placeChild<QGroupBox>(client, "Frame1", twipsRect(0, 120, 1815, 2895),
+                                   QStringLiteral("Image List"));
+    File1 = placeChild<QListWidget>(Frame1, "File1", twipsRect(120, 240, 1575, 2040));
+    File1->setUniformItemSizes(true);
+    Command1 = placeChild<QPushButton>(Frame1, "Command1", twipsRect(360, 2520, 1095, 255),
+                                       QStringLiteral("Print Code"));
+
+    Frame3 = placeChild<QGroupBox>(client, "Frame3", twipsRect(1920, 120, 3735, 615),
+                                   QStringLiteral("Image Folder"));
+    Text2 = placeChild<QLineEdit>(Frame3, "Text2", twipsRect(120, 240, 2415, 285));
+    Command3 = placeChild<QPushButton>(Frame3, "Command3", twipsRect(2640, 240, 975, 255),
+                                       QStringLiteral("Browse..."));
+
+    Frame2 = placeChild<QGroupBox>(client, "Frame2", twipsRect(1920, 840, 3735, 2175),
+                                   QStringLiteral("Html Code"));
+    Text1 = placeChild<QPlainTextEdit>(Frame2, "Text1", twipsRect(120, 240, 3495, 1455));
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setTabChangesFocus(true);
+    // The selection stays as visible while another control has the focus.
+    QPalette palette = Text1->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setBrush(QPalette::Inactive, role, palette.brush(QPalette::Active, role));
+    Text1->setPalette(palette);
+    Text1->installEventFilter(this);
+    Text1->viewport()->installEventFilter(this);
+
+    Command2 = placeChild<QPushButton>(Frame2, "Command2", twipsRect(240, 1800, 1575, 255),
+                                       QStringLiteral("Copy To Clipboard"));
+    Command4 = placeChild<QPushButton>(Frame2, "Command4", twipsRect(2040, 1800, 1455, 255),
+                                       QStringLiteral("Clear Code"));
+
+    const QList<QWidget *> tabOrder {File1, Command1, Text2, Command3, Text1, Command2, Command4};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+}
+
+void Form1::createMenu()
+{
+    const auto addMenu = [this](const char *name, const QString &caption) {
+        QMenu *menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        menu->menuAction()->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    const auto addItem = [this](QMenu *menu, const char *name, const QString &caption,
+                                void (Form1::*handler)()) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    mnuFile = addMenu("mnuFile", QStringLiteral("&File"));
+    mnuFileExit
+            = addItem(mnuFile, "mnuFileExit", QStringLiteral("&Exit"), &Form1::mnuFileExit_Click);
+    mnuEdit = addMenu("mnuEdit", QStringLiteral("&Edit"));
+    mnuEditClearCode = addItem(mnuEdit, "mnuEditClearCode", QStringLiteral("&Clear Code"),
+                               &Form1::mnuEditClearCode_Click);
+    mnuOptions
+            = addItem(mnuEdit, "mnuOptions", QStringLiteral("&Options"), &Form1::mnuOptions_Click);
+    mnuHelp = addMenu("mnuHelp", QStringLiteral("&Help"));
+    mnuHelpHowto = addItem(mnuHelp, "mnuHelpHowto", QStringLiteral("H&ow to use Tagwell"),
+                           &Form1::mnuHelpHowto_Click);
+    mnuHelpAbout = addItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Tagwell"),
+                           &Form1::mnuHelpAbout_Click);
+}
+
+frmOptions *Form1::options()
+{
+    if (!m_options)
+        m_options = new frmOptions(this);
+    return m_options;
+}
+
+frmHowTo *Form1::howTo()
+{
+    if (!m_howTo)
+        m_howTo = new frmHowTo(this);
+    return m_howTo;
+}
+
+QString Form1::codeText() const
+{
+    // Unlike toPlainText(), keeps non-breaking spaces as they are.
+    QString text = Text1->document()->toRawText();
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return text;
+}
+
+ImageListing Form1::setImageFolder(const QString &folder)
+{
+    ImageListing listing = listImages(folder);
+    File1->clear();
+    QStringList shown;
+    shown.reserve(listing.names.size());
+    for (const QString &name : listing.names)
+        shown.append(displayFileName(name));
+    File1->addItems(shown);
+    return listing;
+}
+
+void Form1::reportFailure(const ImageListing &listing)
+{
+    showMessage(this, applicationTitle(), listing.error);
+}
+
+void Form1::Form_Load()
+{
+    options()->setBreakNumber(QStringLiteral("0"));
+    setWindowTitle(applicationTitle());
+}
+
+void Form1::Command1_Click()
+{
+    const BusyCursor busy;
+    const ImageListing listing = setImageFolder(Text2->text());
+    if (!listing.ok()) {
+        reportFailure(listing);
+        return;
+    }
+    const OptionTexts texts = options()->texts();
+    // The Options window accepts no other; should one slip through, it gives no breaks.
+    const qint16 breakNumber = convertBreakNumber(texts.breakNumber).value_or(0);
+    const QString code = generateTags(listing.names, texts.fileLocation, breakNumber);
+    if (code.isEmpty())
+        return; // nothing to write, so a selection stays as it is
+
+    // One insertion: one undo step, and the long line is laid out once.
+    QTextCursor cursor = Text1->textCursor();
+    cursor.insertText(code);
+    Text1->setTextCursor(cursor);
+    Text1->ensureCursorVisible();
+}
+
+void Form1::Command2_Click()
+{
+    QGuiApplication::clipboard()->setText(codeText());
+}
+
+void Form1::Command3_Click()
+{
+    Text2->setText(PickFolder(
+            this, QStringLiteral("Select the folder containing the pictures to be converted.")));
+    const ImageListing listing = setImageFolder(Text2->text());
+    // A cancelled choice leaves the box empty, which needs no message.
+    if (!listing.ok() && !Text2->text().isEmpty())
+        reportFailure(listing);
+}
+
+void Form1::Command4_Click()
+{
+    Text1->clear();
+}
+
+void Form1::Text1_GotFocus()
+{
+    QTextCursor cursor = Text1->textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    Text1->setTextCursor(cursor);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text1 && event->type() == QEvent::FocusIn) {
+        Text1_GotFocus();
+        // The click that brings the focus must not undo the selection just made.
+        m_focusClickPending = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+    } else if (watched == Text1 && event->type() == QEvent::FocusOut) {
+        m_focusClickPending = false;
+    } else if (watched == Text1->viewport() && m_focusClickPending) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            return true;
+        case QEvent::MouseButtonRelease:
+            m_focusClickPending = false;
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::closeOtherWindows()
+{
+    const QList<QDialog *> dialogs = findChildren<QDialog *>(Qt::FindDirectChildrenOnly);
+    for (QDialog *dialog : dialogs)
+        dialog->hide();
+}
+
+void Form1::mnuFileExit_Click()
+{
+    closeOtherWindows();
+    hide();
+    QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // The close box ends the program too, rather than leave hidden windows running.
+    closeOtherWindows();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void Form1::mnuEditClearCode_Click()
+{
+    Command4_Click();
+}
+
+void Form1::mnuOptions_Click()
+{
+    options()->exec();
+}
+
+void Form1::mnuHelpHowto_Click()
+{
+    howTo()->exec();
+}
+
+void Form1::mnuHelpAbout_Click()
+{
+    auto *about = new frmAbout(this);
+    about->exec();
+}
+
+} // namespace tagwell::ui

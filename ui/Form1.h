@@ -1,0 +1,87 @@
+#pragma once
+
+#include "imagelisting.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tagwell::ui {
+
+class frmHowTo;
+class frmOptions;
+
+// The main window: the folder box, the image list and the code box, with the menu and buttons
+// that run the generator, copy its code and open the other windows, which it owns.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    // Each made the first time it is needed; the Options window exists from start-up.
+    [[nodiscard]] frmOptions *options();
+    [[nodiscard]] frmHowTo *howTo();
+
+    // The code box's whole text, line ends as "\n".
+    [[nodiscard]] QString codeText() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createMenu();
+
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Text1_GotFocus();
+    void mnuFileExit_Click();
+    void mnuEditClearCode_Click();
+    void mnuOptions_Click();
+    void mnuHelpHowto_Click();
+    void mnuHelpAbout_Click();
+
+    // Points the image list at `folder`: it shows the folder's GIF names, or none on a failure.
+    ImageListing setImageFolder(const QString &folder);
+    void reportFailure(const ImageListing &listing);
+    void closeOtherWindows();
+
+    QGroupBox *Frame1;
+    QListWidget *File1;
+    QPushButton *Command1;
+    QGroupBox *Frame3;
+    QLineEdit *Text2;
+    QPushButton *Command3;
+    QGroupBox *Frame2;
+    QPlainTextEdit *Text1;
+    QPushButton *Command2;
+    QPushButton *Command4;
+
+    QMenu *mnuFile;
+    QAction *mnuFileExit;
+    QMenu *mnuEdit;
+    QAction *mnuEditClearCode;
+    QAction *mnuOptions;
+    QMenu *mnuHelp;
+    QAction *mnuHelpHowto;
+    QAction *mnuHelpAbout;
+
+    QPointer<frmOptions> m_options;
+    QPointer<frmHowTo> m_howTo;
+    bool m_focusClickPending = false;
+};
+
+} // namespace tagwell::ui

@@ -1,0 +1,84 @@
+#include "frmAbout.h"
+
+#include "application.h"
+#include "metrics.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tagwell::ui {
+
+namespace {
+
+QLabel *placeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+                   bool black = false)
+{
+    auto *label = placeChild<QLabel>(parent, name, geometry, text);
+    if (black) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+QLabel *placePicture(QWidget *parent, const char *name, const QRect &geometry, const QString &file,
+                     bool framed)
+{
+    auto *picture = placeChild<QLabel>(parent, name, geometry);
+    picture->setPixmap(QPixmap(file));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (framed)
+        picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return picture;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Tagwell"));
+    setWindowIcon(QIcon(QStringLiteral(":/tagwell.png")));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(windowFont());
+    setFixedSize(twipsSize(3135, 1845));
+
+    Frame1 = placeChild<QGroupBox>(this, "Frame1", twipsRect(120, 0, 2895, 1455));
+    Picture1 = placePicture(Frame1, "Picture1", twipsRect(120, 240, 765, 735),
+                            QStringLiteral(":/about-picture.png"), true);
+    lblTitle = placeLabel(Frame1, "lblTitle", twipsRect(960, 360, 1845, 240),
+                          QStringLiteral("Html Tagwell"), true);
+    lblVersion = placeLabel(Frame1, "lblVersion", twipsRect(960, 600, 885, 225),
+                            QStringLiteral("Version 1.0"));
+    lblDescription = placeLabel(Frame1, "lblDescription", twipsRect(960, 840, 1365, 210),
+                                QStringLiteral("Free to share"), true);
+    Label1 = placeLabel(Frame1, "Label1", twipsRect(360, 1080, 615, 255), QStringLiteral("From"));
+    Picture2 = placePicture(Frame1, "Picture2", twipsRect(960, 1080, 255, 255),
+                            QStringLiteral(":/about-heart.png"), false);
+    Label2 = placeLabel(Frame1, "Label2", twipsRect(1200, 1080, 1455, 255),
+                        QStringLiteral("the Tagwell team"));
+
+    cmdOk = placeChild<QPushButton>(this, "cmdOk", twipsRect(1200, 1560, 735, 255),
+                                    QStringLiteral("Ok"));
+    cmdOk->setAutoDefault(false);
+    cmdOk->setFocus();
+    connect(cmdOk, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+
+    Form_Load();
+}
+
+void frmAbout::Form_Load()
+{
+    setWindowTitle(QStringLiteral("About ") + applicationTitle());
+}
+
+void frmAbout::cmdOK_Click()
+{
+    close();
+}
+
+} // namespace tagwell::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace tagwell::ui {
+
+// The program's title, version and credits. Made anew at each showing and destroyed by "Ok".
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmAbout(QWidget *parent);
+
+private:
+    void Form_Load();
+    void cmdOK_Click();
+
+    QGroupBox *Frame1;
+    QLabel *Picture1;
+    QLabel *lblTitle;
+    QLabel *lblVersion;
+    QLabel *lblDescription;
+    QLabel *Label1;
+    QLabel *Picture2;
+    QLabel *Label2;
+    QPushButton *cmdOk;
+};
+
+} // namespace tagwell::ui

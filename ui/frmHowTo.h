@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tagwell::ui {
+
+// A short guide to the program, in an editable box; hiding the window keeps any edits.
+class frmHowTo : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmHowTo(QWidget *parent);
+
+    // The guide as first shown, each line ended by CR LF.
+    [[nodiscard]] static QString guideText();
+
+private:
+    void Command1_Click();
+
+    QPlainTextEdit *Text1;
+    QPushButton *Command1;
+};
+
+} // namespace tagwell::ui

@@ -1,0 +1,119 @@
+#include "frmOptions.h"
+
+#include "messagebox.h"
+#include "metrics.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tagwell::ui {
+
+frmOptions::frmOptions(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    setWindowIcon(QIcon(QStringLiteral(":/tagwell.png")));
+    setFont(windowFont());
+    resize(twipsSize(3375, 2085));
+
+    Frame1 = placeChild<QGroupBox>(this, "Frame1", twipsRect(120, 0, 3135, 975),
+                                   QStringLiteral("File location"));
+    txtFileLocation
+            = placeChild<QLineEdit>(Frame1, "txtFileLocation", twipsRect(120, 240, 2895, 285));
+    Label1 = placeChild<QLabel>(Frame1, "Label1", twipsRect(120, 600, 1935, 255),
+                                QStringLiteral("Example - images/animals/"));
+
+    Frame2 = placeChild<QGroupBox>(this, "Frame2", twipsRect(120, 1080, 3135, 615),
+                                   QStringLiteral("Break <BR>"));
+    // The field lies over the label's run of blanks, so that the two read as one sentence.
+    Label2 = placeChild<QLabel>(Frame2, "Label2", twipsRect(120, 240, 2895, 255),
+                                QStringLiteral("Insert <BR> after every          images."));
+    Label2->setTextFormat(Qt::PlainText);
+    txtBreakNumber
+            = placeChild<QLineEdit>(Frame2, "txtBreakNumber", twipsRect(1800, 240, 375, 285));
+    txtBreakNumber->setMaxLength(3);
+    txtBreakNumber->raise();
+
+    cmdOptionsOk = placeChild<QPushButton>(this, "cmdOptionsOk", twipsRect(480, 1800, 975, 255),
+                                           QStringLiteral("Ok"));
+    Command1 = placeChild<QPushButton>(this, "Command1", twipsRect(1920, 1800, 975, 255),
+                                       QStringLiteral("Clear"));
+    for (QPushButton *button : {cmdOptionsOk, Command1}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    setTabOrder(txtFileLocation, txtBreakNumber);
+    setTabOrder(txtBreakNumber, cmdOptionsOk);
+    setTabOrder(cmdOptionsOk, Command1);
+
+    connect(cmdOptionsOk, &QPushButton::clicked, this, &frmOptions::cmdOptionsOk_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmOptions::Command1_Click);
+}
+
+OptionTexts frmOptions::texts() const
+{
+    return {txtFileLocation->text(), txtBreakNumber->text()};
+}
+
+void frmOptions::setBreakNumber(const QString &text)
+{
+    txtBreakNumber->setText(text);
+}
+
+void frmOptions::setTexts(const OptionTexts &texts)
+{
+    txtFileLocation->setText(texts.fileLocation);
+    txtBreakNumber->setText(texts.breakNumber);
+}
+
+void frmOptions::showEvent(QShowEvent *event)
+{
+    m_textsWhenShown = texts();
+    txtFileLocation->setFocus();
+    QDialog::showEvent(event);
+}
+
+void frmOptions::keyPressEvent(QKeyEvent *event)
+{
+    // Neither Enter nor Escape closes this window; only "Ok" and the close box do.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void frmOptions::reject()
+{
+    // Leaving through the close box must not keep a Break number that "Ok" would refuse.
+    setTexts(m_textsWhenShown);
+    QDialog::reject();
+}
+
+void frmOptions::cmdOptionsOk_Click()
+{
+    const BreakNumberVerdict verdict = acceptBreakNumber(txtBreakNumber->text());
+    if (verdict == BreakNumberVerdict::Accepted) {
+        accept();
+        return;
+    }
+    showMessage(this, refusalTitle(), refusalMessage(verdict));
+    txtBreakNumber->setFocus();
+}
+
+void frmOptions::Command1_Click()
+{
+    setTexts(OptionTexts::cleared());
+}
+
+} // namespace tagwell::ui

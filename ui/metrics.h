@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <utility>
+
+namespace tagwell::ui {
+
+// Window and control sizes are given in twips, 1/1440 inch; at 96 dots per inch 15 twips make one
+// device-independent pixel, which Qt's high-DPI scaling then maps to the screen.
+constexpr int twipsPerPixel = 15;
+
+[[nodiscard]] constexpr int fromTwips(int twips)
+{
+    return twips / twipsPerPixel;
+}
+
+[[nodiscard]] constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(fromTwips(left), fromTwips(top), fromTwips(width), fromTwips(height));
+}
+
+[[nodiscard]] constexpr QSize twipsSize(int width, int height)
+{
+    return QSize(fromTwips(width), fromTwips(height));
+}
+
+// Makes a child control of `parent` with its object name, at its place given in pixels.
+template<typename Widget, typename... Args>
+Widget *placeChild(QWidget *parent, const char *name, const QRect &geometry, Args &&...args)
+{
+    auto *widget = new Widget(std::forward<Args>(args)..., parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+// The one font of all four windows: a condensed face at 10 pixels, with which every caption fits
+// its control and the Options window's Break number field covers the blanks left for it.
+[[nodiscard]] QFont windowFont();
+
+} // namespace tagwell::ui
