@@ -200,7 +200,9 @@ void Form1::Command1_Click()
 
     // One insertion: one undo step, and the long line is laid out once.
     QTextCursor cursor = Text1->textCursor();
+    cursor.beginEditBlock();
     cursor.insertText(code);
+    cursor.endEditBlock();
     Text1->setTextCursor(cursor);
     Text1->ensureCursorVisible();
 }

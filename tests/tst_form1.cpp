@@ -1,0 +1,423 @@
+#include "Form1.h"
+#include "frmHowTo.h"
+#include "frmOptions.h"
+#include "metrics.h"
+#include "modalanswerer.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tagwell::ui;
+
+namespace {
+
+QString tags(const QStringList &names)
+{
+    QString code;
+    for (const QString &name : names)
+        code += "<IMG SRC=\"" + name + "\" > ";
+    return code;
+}
+
+QStringList listed(const QListWidget *list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names.append(list->item(i)->text());
+    return names;
+}
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpState();
+    void geometry_data();
+    void geometry();
+    void tabOrder();
+    void printCodeFromTypedFolder();
+    void printCodeTwice();
+    void printCodeReplacesSelection();
+    void printCodeWithoutImagesKeepsSelection();
+    void printCodeFailure_data();
+    void printCodeFailure();
+    void focusSelectsToTheEnd_data();
+    void focusSelectsToTheEnd();
+    void codeBoxTabLeavesIt();
+    void clearCode_data();
+    void clearCode();
+    void copyToClipboard_data();
+    void copyToClipboard();
+    void exitClosesEveryWindow_data();
+    void exitClosesEveryWindow();
+
+private:
+    template<typename T>
+    T *child(const char *name) const
+    {
+        T *widget = m_form->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no child %s", name);
+        return widget;
+    }
+    void typeFolder(const QString &folder);
+    void click(const char *button)
+    {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Form1> m_form;
+};
+
+void TestForm1::init()
+{
+    m_dir = QTemporaryDir();
+    for (const char *name : {"b.gif", "A.GIF", "c.jpg"}) {
+        QFile file(m_dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    m_form = std::make_unique<Form1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestForm1::cleanup()
+{
+    m_form.reset();
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+}
+
+void TestForm1::typeFolder(const QString &folder)
+{
+    auto *box = child<QLineEdit>("Text2");
+    box->clear();
+    QTest::keyClicks(box, folder);
+}
+
+void TestForm1::startUpState()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Tagwell"));
+    QCOMPARE(m_form->focusWidget(), child<QListWidget>("File1"));
+    // Before a folder is chosen, the list shows the working folder.
+    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList {"A.GIF", "b.gif"}));
+    QVERIFY(child<QLineEdit>("Text2")->text().isEmpty());
+    QVERIFY(child<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
+
+    QWidgetList visible;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            visible.append(window);
+    }
+    QCOMPARE(visible, QWidgetList {m_form.get()});
+    QVERIFY(m_form->options()->isHidden());
+    QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts {QString(), "0"}));
+
+    const Qt::WindowFlags flags = m_form->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!m_form->windowIcon().isNull());
+}
+
+void TestForm1::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("twips");
+
+    QTest::newRow("Frame1") << "Frame1"
+                            << "client" << QRect(0, 120, 1815, 2895);
+    QTest::newRow("File1") << "File1"
+                           << "Frame1" << QRect(120, 240, 1575, 2040);
+    QTest::newRow("Command1") << "Command1"
+                              << "Frame1" << QRect(360, 2520, 1095, 255);
+    QTest::newRow("Frame3") << "Frame3"
+                            << "client" << QRect(1920, 120, 3735, 615);
+    QTest::newRow("Text2") << "Text2"
+                           << "Frame3" << QRect(120, 240, 2415, 285);
+    QTest::newRow("Command3") << "Command3"
+                              << "Frame3" << QRect(2640, 240, 975, 255);
+    QTest::newRow("Frame2") << "Frame2"
+                            << "client" << QRect(1920, 840, 3735, 2175);
+    QTest::newRow("Text1") << "Text1"
+                           << "Frame2" << QRect(120, 240, 3495, 1455);
+    QTest::newRow("Command2") << "Command2"
+                              << "Frame2" << QRect(240, 1800, 1575, 255);
+    QTest::newRow("Command4") << "Command4"
+                              << "Frame2" << QRect(2040, 1800, 1455, 255);
+}
+
+void TestForm1::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, twips);
+
+    QCOMPARE(m_form->centralWidget()->size(), twipsSize(5640, 3045));
+    const auto *widget = m_form->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    const QRect expected = twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    QCOMPARE(widget->geometry(), expected);
+
+    // Resizing the window moves and resizes nothing.
+    m_form->resize(m_form->size() + QSize(80, 60));
+    QTest::qWait(10);
+    QCOMPARE(widget->geometry(), expected);
+}
+
+void TestForm1::tabOrder()
+{
+    const QStringList order {"File1", "Command1", "Text2",    "Command3",
+                             "Text1", "Command2", "Command4", "File1"};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+    }
+    for (qsizetype i = order.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+    }
+    for (const char *frame : {"Frame1", "Frame2", "Frame3"})
+        QCOMPARE(child<QGroupBox>(frame)->focusPolicy(), Qt::NoFocus);
+}
+
+void TestForm1::printCodeFromTypedFolder()
+{
+    QTemporaryDir other;
+    for (const char *name : {"z.gif", "y.GIF"}) {
+        QFile file(other.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    typeFolder(other.path());
+    click("Command1");
+    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList {"y.GIF", "z.gif"}));
+    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), tags({"y.GIF", "z.gif"}));
+}
+
+void TestForm1::printCodeTwice()
+{
+    typeFolder(m_dir.path());
+    click("Command1");
+    click("Command1");
+    auto *code = child<QPlainTextEdit>("Text1");
+    QCOMPARE(code->toPlainText(), tags({"A.GIF", "b.gif"}).repeated(2));
+    QCOMPARE(code->textCursor().position(), code->toPlainText().size());
+    // Each run is one undo step.
+    code->undo();
+    QCOMPARE(code->toPlainText(), tags({"A.GIF", "b.gif"}));
+}
+
+void TestForm1::printCodeReplacesSelection()
+{
+    auto *code = child<QPlainTextEdit>("Text1");
+    code->setPlainText("head SELECTED tail");
+    QTextCursor cursor = code->textCursor();
+    cursor.setPosition(5);
+    cursor.setPosition(13, QTextCursor::KeepAnchor);
+    code->setTextCursor(cursor);
+
+    typeFolder(m_dir.path());
+    click("Command1");
+    const QString run = tags({"A.GIF", "b.gif"});
+    QCOMPARE(code->toPlainText(), "head " + run + " tail");
+    QCOMPARE(code->textCursor().position(), 5 + run.size());
+    QVERIFY(!code->textCursor().hasSelection());
+}
+
+void TestForm1::printCodeWithoutImagesKeepsSelection()
+{
+    QTemporaryDir empty;
+    auto *code = child<QPlainTextEdit>("Text1");
+    code->setPlainText("keep me");
+    code->selectAll();
+    typeFolder(empty.path());
+    click("Command1");
+    QCOMPARE(code->toPlainText(), QStringLiteral("keep me"));
+    QCOMPARE(code->textCursor().selectedText(), QStringLiteral("keep me"));
+    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+}
+
+void TestForm1::printCodeFailure_data()
+{
+    QTest::addColumn<QString>("folder"); // DIR stands for the fixture folder
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty") << ""
+                           << "Choose a folder first: type its path or press Browse...";
+    QTest::newRow("missing") << "DIR/gone"
+                             << "The folder \"DIR/gone\" does not exist.";
+    QTest::newRow("a file") << "DIR/b.gif"
+                            << "\"DIR/b.gif\" is not a folder.";
+}
+
+void TestForm1::printCodeFailure()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    folder.replace("DIR", m_dir.path());
+    message.replace("DIR", m_dir.path());
+
+    auto *code = child<QPlainTextEdit>("Text1");
+    code->setPlainText("untouched");
+    QVERIFY(child<QListWidget>("File1")->count() > 0);
+
+    QString shownTitle, shownText;
+    ModalAnswerer answerer;
+    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+        shownTitle = box->windowTitle();
+        shownText = box->text();
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    typeFolder(folder);
+    click("Command1");
+
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(shownTitle, QStringLiteral("Tagwell"));
+    QCOMPARE(shownText, message);
+    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(code->toPlainText(), QStringLiteral("untouched"));
+}
+
+void TestForm1::focusSelectsToTheEnd_data()
+{
+    QTest::addColumn<int>("cursorAt");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("selectedFrom");
+
+    QTest::newRow("at the end, by Tab: nothing") << 10 << "tab" << 10;
+    QTest::newRow("at the start, by Tab: everything") << 0 << "tab" << 0;
+    QTest::newRow("in the middle, by Shift+Tab") << 4 << "backtab" << 4;
+    QTest::newRow("at the start, by a click") << 0 << "click" << 0;
+    QTest::newRow("in the middle, by a click") << 6 << "click" << 6;
+}
+
+void TestForm1::focusSelectsToTheEnd()
+{
+    QFETCH(int, cursorAt);
+    QFETCH(QString, how);
+    QFETCH(int, selectedFrom);
+
+    auto *code = child<QPlainTextEdit>("Text1");
+    code->setPlainText("0123456789");
+    QTextCursor cursor = code->textCursor();
+    cursor.setPosition(cursorAt);
+    code->setTextCursor(cursor);
+
+    if (how == "tab") {
+        child<QPushButton>("Command3")->setFocus();
+        QTest::keyClick(child<QPushButton>("Command3"), Qt::Key_Tab);
+    } else if (how == "backtab") {
+        child<QPushButton>("Command2")->setFocus();
+        QTest::keyClick(child<QPushButton>("Command2"), Qt::Key_Backtab);
+    } else {
+        QTest::mouseClick(code->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    }
+    QCOMPARE(QApplication::focusWidget(), code);
+    QCOMPARE(code->textCursor().selectionStart(), selectedFrom);
+    QCOMPARE(code->textCursor().selectionEnd(), 10);
+
+    // Once the box has the focus, clicks place the cursor as usual.
+    QTest::mouseClick(code->viewport(), Qt::LeftButton, {}, QPoint(2, 8));
+    QCOMPARE(code->textCursor().position(), 0);
+    QVERIFY(!code->textCursor().hasSelection());
+}
+
+void TestForm1::codeBoxTabLeavesIt()
+{
+    auto *code = child<QPlainTextEdit>("Text1");
+    code->setFocus();
+    QTest::keyClicks(code, "typed");
+    QTest::keyClick(code, Qt::Key_Tab);
+    QCOMPARE(code->toPlainText(), QStringLiteral("typed"));
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>("Command2"));
+    QCOMPARE(code->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(code->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(code->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(code->palette().color(QPalette::Inactive, QPalette::Highlight),
+             code->palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+void TestForm1::clearCode_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("Clear Code button") << false;
+    QTest::newRow("Edit > Clear Code") << true;
+}
+
+void TestForm1::clearCode()
+{
+    QFETCH(bool, fromMenu);
+    typeFolder(m_dir.path());
+    click("Command1");
+    QVERIFY(!child<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
+
+    if (fromMenu)
+        child<QAction>("mnuEditClearCode")->trigger();
+    else
+        click("Command4");
+    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QString());
+    QCOMPARE(child<QLineEdit>("Text2")->text(), m_dir.path());
+    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList {"A.GIF", "b.gif"}));
+    QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts {QString(), "0"}));
+}
+
+void TestForm1::copyToClipboard_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("empty box") << "";
+    QTest::newRow("tags") << tags({"a.gif", "b.gif"});
+    QTest::newRow("typed lines and a non-breaking space") << "one\ntwo\u00A0three";
+}
+
+void TestForm1::copyToClipboard()
+{
+    QFETCH(QString, code);
+    QGuiApplication::clipboard()->setText("something else");
+    child<QPlainTextEdit>("Text1")->setPlainText(code);
+    click("Command2");
+    QCOMPARE(QGuiApplication::clipboard()->text(), code);
+    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QString(code).replace(u'\u00A0', u' '));
+}
+
+void TestForm1::exitClosesEveryWindow_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("File > Exit") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestForm1::exitClosesEveryWindow()
+{
+    QFETCH(bool, closeBox);
+    m_form->howTo()->show();
+    if (closeBox)
+        QVERIFY(m_form->close());
+    else
+        child<QAction>("mnuFileExit")->trigger();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,272 @@
+#include "Form1.h"
+#include "frmOptions.h"
+#include "metrics.h"
+#include "modalanswerer.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tagwell::ui;
+using tagwell::OptionTexts;
+
+class TestFrmOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithStartTexts();
+    void geometry_data();
+    void geometry();
+    void okKeepsAcceptedTexts();
+    void okRefuses_data();
+    void okRefuses();
+    void clearThenOk();
+    void closeBoxPutsBackTheTexts();
+    void enterAndEscapeDoNothing();
+    void breakNumberTakesThreeCharacters();
+
+private:
+    // Opens the Options window from the menu and runs `step` on it while it is shown.
+    void whileOpen(const std::function<void(frmOptions *)> &step);
+    template<typename T>
+    static T *child(QWidget *window, const char *name)
+    {
+        T *widget = window->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no child %s", name);
+        return widget;
+    }
+
+    std::unique_ptr<Form1> m_form;
+};
+
+void TestFrmOptions::init()
+{
+    m_form = std::make_unique<Form1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestFrmOptions::cleanup()
+{
+    m_form.reset();
+}
+
+void TestFrmOptions::whileOpen(const std::function<void(frmOptions *)> &step)
+{
+    ModalAnswerer answerer;
+    bool ran = false;
+    answerer.answer<frmOptions>([&](frmOptions *options) {
+        ran = true;
+        step(options);
+        if (options->isVisible())
+            options->close(); // the step failed part-way; do not leave the test hanging
+    });
+    m_form->findChild<QAction *>("mnuOptions")->trigger();
+    QVERIFY(ran);
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QVERIFY(m_form->options()->isHidden());
+}
+
+void TestFrmOptions::opensWithStartTexts()
+{
+    whileOpen([](frmOptions *options) {
+        QCOMPARE(options->windowTitle(), QStringLiteral("Options"));
+        QVERIFY(options->isModal());
+        QCOMPARE(child<QLineEdit>(options, "txtFileLocation")->text(), QString());
+        QCOMPARE(child<QLineEdit>(options, "txtBreakNumber")->text(), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(options, "txtFileLocation"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(options, "txtBreakNumber"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(options, "cmdOptionsOk"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(options, "Command1"));
+        QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
+    });
+}
+
+void TestFrmOptions::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("twips");
+
+    QTest::newRow("Frame1") << "Frame1"
+                            << "frmOptions" << QRect(120, 0, 3135, 975);
+    QTest::newRow("txtFileLocation") << "txtFileLocation"
+                                     << "Frame1" << QRect(120, 240, 2895, 285);
+    QTest::newRow("Label1") << "Label1"
+                            << "Frame1" << QRect(120, 600, 1935, 255);
+    QTest::newRow("Frame2") << "Frame2"
+                            << "frmOptions" << QRect(120, 1080, 3135, 615);
+    QTest::newRow("txtBreakNumber") << "txtBreakNumber"
+                                    << "Frame2" << QRect(1800, 240, 375, 285);
+    QTest::newRow("Label2") << "Label2"
+                            << "Frame2" << QRect(120, 240, 2895, 255);
+    QTest::newRow("cmdOptionsOk") << "cmdOptionsOk"
+                                  << "frmOptions" << QRect(480, 1800, 975, 255);
+    QTest::newRow("Command1") << "Command1"
+                              << "frmOptions" << QRect(1920, 1800, 975, 255);
+}
+
+void TestFrmOptions::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, twips);
+    whileOpen([&](frmOptions *options) {
+        QCOMPARE(options->size(), twipsSize(3375, 2085));
+        const auto *widget = options->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->geometry(),
+                 twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        const Qt::WindowFlags flags = options->windowFlags();
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        options->close();
+    });
+}
+
+void TestFrmOptions::okKeepsAcceptedTexts()
+{
+    whileOpen([](frmOptions *options) {
+        auto *location = child<QLineEdit>(options, "txtFileLocation");
+        auto *breakNumber = child<QLineEdit>(options, "txtBreakNumber");
+        QTest::keyClicks(location, "img/");
+        breakNumber->selectAll();
+        QTest::keyClicks(breakNumber, "4");
+        QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
+    });
+    QCOMPARE(m_form->options()->texts(), (OptionTexts {"img/", "4"}));
+    // Shown again, the window holds them still.
+    whileOpen([](frmOptions *options) {
+        QCOMPARE(child<QLineEdit>(options, "txtFileLocation")->text(), QStringLiteral("img/"));
+        QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
+    });
+}
+
+void TestFrmOptions::okRefuses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("negative") << "-5"
+                              << "You cannot choose a negative number";
+    QTest::newRow("rounds to -1") << "-.9"
+                                  << "You cannot choose a negative number";
+    QTest::newRow("letters") << "abc"
+                             << "The break number must be a number, such as 0 or 4";
+    QTest::newRow("empty") << ""
+                           << "The break number must be a number, such as 0 or 4";
+}
+
+void TestFrmOptions::okRefuses()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    ModalAnswerer answerer;
+    QString title, shown;
+    bool reopened = false;
+
+    answerer.answer<frmOptions>([&](frmOptions *options) {
+        auto *breakNumber = child<QLineEdit>(options, "txtBreakNumber");
+        breakNumber->clear();
+        QTest::keyClicks(breakNumber, text);
+        QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
+    });
+    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+        title = box->windowTitle();
+        shown = box->text();
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    answerer.answer<frmOptions>([&](frmOptions *options) {
+        reopened = options->isVisible();
+        auto *breakNumber = child<QLineEdit>(options, "txtBreakNumber");
+        QCOMPARE(breakNumber->text(), text);
+        QCOMPARE(options->focusWidget(), breakNumber);
+        breakNumber->selectAll();
+        QTest::keyClicks(breakNumber, "5");
+        QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
+    });
+    m_form->findChild<QAction *>("mnuOptions")->trigger();
+
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(title, QStringLiteral("Oh No!"));
+    QCOMPARE(shown, message);
+    QVERIFY(reopened);
+    QCOMPARE(m_form->options()->texts().breakNumber, QStringLiteral("5"));
+}
+
+void TestFrmOptions::clearThenOk()
+{
+    whileOpen([](frmOptions *options) {
+        QTest::keyClicks(child<QLineEdit>(options, "txtFileLocation"), "images/");
+        child<QLineEdit>(options, "txtBreakNumber")->setText("4");
+        QTest::mouseClick(child<QPushButton>(options, "Command1"), Qt::LeftButton);
+        QVERIFY(options->isVisible());
+        QCOMPARE(options->texts(), (OptionTexts {QString(), "0"}));
+        QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
+    });
+    QCOMPARE(m_form->options()->texts(), (OptionTexts {QString(), "0"}));
+}
+
+void TestFrmOptions::closeBoxPutsBackTheTexts()
+{
+    whileOpen([](frmOptions *options) {
+        child<QLineEdit>(options, "txtFileLocation")->setText("kept/");
+        QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
+    });
+    whileOpen([](frmOptions *options) {
+        QTest::keyClicks(child<QLineEdit>(options, "txtFileLocation"), "more/");
+        child<QLineEdit>(options, "txtBreakNumber")->setText("-3");
+        options->close();
+    });
+    QCOMPARE(m_form->options()->texts(), (OptionTexts {"kept/", "0"}));
+}
+
+void TestFrmOptions::enterAndEscapeDoNothing()
+{
+    whileOpen([](frmOptions *options) {
+        for (const char *name : {"txtFileLocation", "txtBreakNumber", "cmdOptionsOk"}) {
+            auto *widget = child<QWidget>(options, name);
+            widget->setFocus();
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                QTest::keyClick(widget, key);
+                QVERIFY2(options->isVisible(), name);
+            }
+        }
+        QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
+    });
+}
+
+void TestFrmOptions::breakNumberTakesThreeCharacters()
+{
+    whileOpen([](frmOptions *options) {
+        auto *breakNumber = child<QLineEdit>(options, "txtBreakNumber");
+        breakNumber->clear();
+        QTest::keyClicks(breakNumber, "1234");
+        QCOMPARE(breakNumber->text(), QStringLiteral("123"));
+
+        breakNumber->clear();
+        QGuiApplication::clipboard()->setText("98765");
+        breakNumber->setFocus();
+        QTest::keyClick(breakNumber, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(breakNumber->text(), QStringLiteral("987"));
+        QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
+    });
+}
+
+QTEST_MAIN(TestFrmOptions)
+#include "tst_frmoptions.moc"

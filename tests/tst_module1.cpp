@@ -1,0 +1,122 @@
+#include "Form1.h"
+#include "Module1.h"
+#include "modalanswerer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tagwell::ui;
+
+namespace {
+
+const QString title = QStringLiteral("Select the folder containing the pictures to be converted.");
+
+// Answers the folder dialog as a user would: types `folder` and presses Enter, or Escape
+// when `folder` is empty.
+void answerFolderDialog(ModalAnswerer &answerer, const QString &folder, QWidget *owner,
+                        bool *checked)
+{
+    answerer.answer<QFileDialog>([=](QFileDialog *dialog) {
+        *checked = dialog->windowTitle() == title && dialog->fileMode() == QFileDialog::Directory
+                   && dialog->testOption(QFileDialog::ShowDirsOnly) && dialog->isModal()
+                   && dialog->parentWidget() == owner;
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        if (folder.isEmpty() || !name) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        name->clear();
+        QTest::keyClicks(name, folder);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+class TestModule1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pickFolder_data();
+    void pickFolder();
+    void browseFillsFolderBoxAndList_data();
+    void browseFillsFolderBoxAndList();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestModule1::pickFolder_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestModule1::pickFolder()
+{
+    QFETCH(bool, choose);
+    QWidget owner;
+    owner.show();
+    const QString folder = m_dir.filePath("pictures");
+    QVERIFY(QDir().mkpath(folder));
+
+    ModalAnswerer answerer;
+    bool checked = false;
+    answerFolderDialog(answerer, choose ? folder : QString(), &owner, &checked);
+    const QString picked = PickFolder(&owner, title);
+
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QVERIFY2(checked, "title, folders only, modal to the owner");
+    QCOMPARE(picked, choose ? QDir::toNativeSeparators(folder) : QString());
+}
+
+void TestModule1::browseFillsFolderBoxAndList_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("chosen: the folder's GIF files") << true;
+    QTest::newRow("cancelled: empty box and list, no message") << false;
+}
+
+void TestModule1::browseFillsFolderBoxAndList()
+{
+    QFETCH(bool, choose);
+    const QString folder = m_dir.filePath("browse");
+    QVERIFY(QDir().mkpath(folder));
+    for (const char *name : {"two.gif", "One.GIF", "three.png"}) {
+        QFile file(QDir(folder).filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    Form1 form;
+    form.show();
+    auto *box = form.findChild<QLineEdit *>("Text2");
+    auto *list = form.findChild<QListWidget *>("File1");
+    box->setText("previous");
+    list->addItem("stale.gif");
+
+    ModalAnswerer answerer;
+    bool checked = false;
+    answerFolderDialog(answerer, choose ? folder : QString(), &form, &checked);
+    QTest::mouseClick(form.findChild<QPushButton *>("Command3"), Qt::LeftButton);
+
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList()); // no message box either
+    QVERIFY(checked);
+    QCOMPARE(box->text(), choose ? QDir::toNativeSeparators(folder) : QString());
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names.append(list->item(i)->text());
+    QCOMPARE(names, choose ? QStringList({"One.GIF", "two.gif"}) : QStringList());
+}
+
+QTEST_MAIN(TestModule1)
+#include "tst_module1.moc"
