@@ -1,0 +1,97 @@
+// Times "Print Code" in a real main window, from the click until the code box has been laid out
+// and painted, and then the typing of one character into the filled box.
+//
+// usage: bench_form1 [COUNT...]      (default: 1000 10000 100000 GIF files)
+
+#include "Form1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int runs = 5;
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double peakMiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void paint(QPlainTextEdit *code)
+{
+    QCoreApplication::processEvents();
+    code->viewport()->repaint();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.append(QByteArray(argv[i]).toInt());
+    if (counts.isEmpty())
+        counts = { 1000, 10000, 100000 };
+
+    tagwell::ui::Form1 form;
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+    auto *folderBox = form.findChild<QLineEdit *>("Text2");
+    auto *print = form.findChild<QPushButton *>("Command1");
+    auto *clear = form.findChild<QPushButton *>("Command4");
+    auto *code = form.findChild<QPlainTextEdit *>("Text1");
+
+    std::printf("%8s %14s %14s %12s\n", "images", "print code s", "one key s", "peak MiB");
+    for (const int count : counts) {
+        QTemporaryDir dir;
+        for (int i = 0; i < count; ++i) {
+            QFile file(dir.filePath(QStringLiteral("picture %1.gif").arg(i, 6, 10, QChar(u'0'))));
+            file.open(QIODevice::WriteOnly);
+        }
+        folderBox->setText(dir.path());
+
+        QList<double> printTimes, keyTimes;
+        for (int run = 0; run < runs; ++run) {
+            QTest::mouseClick(clear, Qt::LeftButton);
+            paint(code);
+            QElapsedTimer timer;
+            timer.start();
+            QTest::mouseClick(print, Qt::LeftButton);
+            paint(code);
+            printTimes.append(timer.nsecsElapsed() / 1e9);
+
+            code->setFocus();
+            code->moveCursor(QTextCursor::End);
+            timer.start();
+            QTest::keyClick(code, Qt::Key_X);
+            paint(code);
+            keyTimes.append(timer.nsecsElapsed() / 1e9);
+        }
+        std::printf("%8d %14.3f %14.4f %12.1f\n", count, median(printTimes), median(keyTimes),
+                peakMiB());
+        std::fflush(stdout);
+    }
+    return 0;
+}
