@@ -57,7 +57,8 @@ int main(int argc, char *argv[])
 
     tagwell::ui::Form1 form;
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
     auto *folderBox = form.findChild<QLineEdit *>("Text2");
     auto *print = form.findChild<QPushButton *>("Command1");
     auto *clear = form.findChild<QPushButton *>("Command4");

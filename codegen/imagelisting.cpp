@@ -211,18 +211,20 @@ QString decodeFileName(QByteArrayView bytes)
     return text;
 }
 
-int escapedByte(QChar c)
+int escapedByte(QStringView text, qsizetype i)
 {
-    const char16_t u = c.unicode();
-    return u >= firstEscape && u <= firstEscape + 0x7F ? 0x80 + (u - firstEscape) : -1;
+    const char16_t u = text[i].unicode();
+    if (u < firstEscape || u > firstEscape + 0x7F || (i > 0 && text[i - 1].isHighSurrogate()))
+        return -1;
+    return 0x80 + (u - firstEscape);
 }
 
 QString displayFileName(const QString &name)
 {
     QString shown = name;
-    for (QChar &c : shown) {
-        if (escapedByte(c) >= 0)
-            c = QChar::ReplacementCharacter;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (escapedByte(name, i) >= 0)
+            shown[i] = QChar::ReplacementCharacter;
     }
     return shown;
 }

@@ -24,8 +24,9 @@ struct ImageListing
 // U+DC80..U+DCFF, one per byte, so that the name's exact bytes can still be told apart and linked.
 [[nodiscard]] QString decodeFileName(QByteArrayView bytes);
 
-// The byte kept in a lone surrogate made by decodeFileName(), or -1 for any other character.
-[[nodiscard]] int escapedByte(QChar c);
+// The byte kept in the character at `i` when it is a lone surrogate made by decodeFileName(), or
+// -1 for any other character, the low half of a surrogate pair included.
+[[nodiscard]] int escapedByte(QStringView text, qsizetype i);
 
 // A name fit to show: every escaped byte is shown as U+FFFD.
 [[nodiscard]] QString displayFileName(const QString &name);

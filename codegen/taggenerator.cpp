@@ -14,9 +14,10 @@ constexpr QStringView hexDigits = u"0123456789ABCDEF";
 
 // How a character of a file name is written, or an empty view when it stands as it is.
 // `scratch` holds a percent form built on the fly.
-QStringView encodedForm(QChar c, char16_t (&scratch)[3])
+QStringView encodedForm(QStringView name, qsizetype i, char16_t (&scratch)[3])
 {
-    int byte = escapedByte(c);
+    const QChar c = name[i];
+    int byte = escapedByte(name, i);
     if (byte < 0) {
         switch (c.unicode()) {
         case u'&':
@@ -45,8 +46,8 @@ qsizetype encodedLength(QStringView name)
 {
     qsizetype length = 0;
     char16_t scratch[3];
-    for (const QChar c : name) {
-        const QStringView form = encodedForm(c, scratch);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QStringView form = encodedForm(name, i, scratch);
         length += form.isEmpty() ? 1 : form.size();
     }
     return length;
@@ -57,7 +58,7 @@ void appendEncoded(QString &out, QStringView name)
     char16_t scratch[3];
     qsizetype plainStart = 0;
     for (qsizetype i = 0; i < name.size(); ++i) {
-        const QStringView form = encodedForm(name[i], scratch);
+        const QStringView form = encodedForm(name, i, scratch);
         if (form.isEmpty())
             continue;
         out.append(name.sliced(plainStart, i - plainStart));

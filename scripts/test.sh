@@ -1,10 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tagwell and runs every test.
+# Installs what is missing, builds Tagwell and runs every test: the plain build, the same tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and both fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build test
+fuzz_seconds=${TAGWELL_FUZZ_SECONDS:-60}
 
-echo "== build and unit tests"
+echo "== build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure
+
+echo "== sanitizer build (clang, ASan + UBSan) and the same tests"
+cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWELL_SANITIZE=ON -DTAGWELL_FUZZ=ON
+cmake --build build-asan
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+ctest --test-dir build-asan --output-on-failure
+
+echo "== fuzzing, ${fuzz_seconds} s a target"
+for target in breaknumber taggenerator; do
+    found=$(mktemp -d)
+    build-asan/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+        -artifact_prefix="$found/" "$found" "fuzz/corpus/$target" 2>"$found/log" \
+        || { tail -n 40 "$found/log"; exit 1; }
+    grep -E '^stat::number_of_executed_units|^Done' "$found/log" | sed "s/^/fuzz_$target: /"
+    rm -rf "$found"
+done
+echo "== all tests passed"

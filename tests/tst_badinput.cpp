@@ -64,7 +64,7 @@ QByteArray bytesOf(const QString &name)
 {
     QByteArray bytes;
     for (qsizetype i = 0; i < name.size(); ++i) {
-        const int escaped = escapedByte(name[i]);
+        const int escaped = escapedByte(name, i);
         if (escaped >= 0) {
             bytes.append(char(escaped));
         } else {

@@ -147,14 +147,20 @@ void TestImageListing::undecodableBytesAreKept()
                              + escape(0xC0) + escape(0xAF) + "d" + escape(0xED) + escape(0xB2)
                              + escape(0x80) + ".gif";
     QCOMPARE(decoded, expected);
-    QCOMPARE(escapedByte(decoded[1]), 0xE9);
-    QCOMPARE(escapedByte(QChar(u'\u00E9')), -1);
+    QCOMPARE(escapedByte(decoded, 1), 0xE9);
+    QCOMPARE(escapedByte(u"\u00E9", 0), -1);
+    // U+72CB2 is written with the low surrogate U+DCB2: a letter, not an escaped byte.
+    const QString pair = decodeFileName("\xF1\xB2\xB2\xB2");
+    QCOMPARE(pair, QString::fromUcs4(U"\U00072CB2"));
+    QCOMPARE(escapedByte(pair, 1), -1);
 }
 
 void TestImageListing::displayNameHidesEscapes()
 {
     QCOMPARE(displayFileName(decodeFileName("a\xFF\xC3\xA9.gif")),
              QStringLiteral("a\uFFFD\u00E9.gif"));
+    const QString pair = QString::fromUcs4(U"\U00072CB2.gif");
+    QCOMPARE(displayFileName(pair), pair);
 }
 
 QTEST_GUILESS_MAIN(TestImageListing)

@@ -128,6 +128,11 @@ void TestTagGenerator::nameEncoding_data()
     QTest::newRow("control characters") << "a\tb\nc\x1F\x7F.gif"
                                         << "a%09b%0Ac%1F%7F.gif";
     QTest::newRow("bytes that are not UTF-8") << decodeFileName("a\xE9\xFF.gif") << "a%E9%FF.gif";
+    QTest::newRow("letter whose low surrogate looks like an escaped byte")
+            << QString::fromUcs4(U"\U00072CB2.gif") << QString::fromUcs4(U"\U00072CB2.gif");
+    QTest::newRow("escaped byte right after a letter outside the BMP")
+            << decodeFileName("\xF0\x9F\x90\x88\xB2.gif")
+            << QString::fromUcs4(U"\U0001F408") + "%B2.gif";
     QTest::newRow("replacement character is a real letter") << "a\uFFFD.gif"
                                                             << "a\uFFFD.gif";
 }

@@ -96,6 +96,7 @@ if ! cmp -s "$expected" "$actual"; then
 fi
 if [ "$status" -ne 0 ]; then
     echo "FAIL: tagwell ended with status $status after File > Exit"
+    tail -n 60 "$work/tagwell.log"
     exit 1
 fi
 echo "PASS: $(wc -c <"$actual") bytes on the clipboard equal tagwell-print's; File > Exit ended tagwell"

@@ -1,0 +1,100 @@
+// Fuzzes the tag generator and the name encoding. The input holds a Break number (two bytes),
+// then the File location up to a NUL, then file names separated by '/' as raw bytes, decoded as
+// the listing decodes them.
+
+#include "imagelisting.h"
+#include "taggenerator.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace tagwell;
+
+namespace {
+
+[[noreturn]] void fail(const char *property, int line)
+{
+    std::fprintf(stderr, "property failed at line %d: %s\n", line, property);
+    std::abort();
+}
+#define require(property) ((property) ? void() : fail(#property, __LINE__))
+
+// The name's bytes back from its encoded form in a tag; aborts on anything an encoded name may
+// not hold, and stops at the closing quote, whose position it reports.
+QByteArray decodeUntilQuote(QStringView run, qsizetype &at)
+{
+    QByteArray bytes;
+    for (; at < run.size(); ++at) {
+        const QChar c = run[at];
+        if (c == u'"')
+            return bytes;
+        require(c != u'#' && c != u'?' && c != u':' && c != u'\\' && c >= u' ' && c != QChar(0x7F));
+        if (c == u'%') {
+            bool ok = false;
+            require(at + 2 < run.size());
+            const int byte = run.sliced(at + 1, 2).toInt(&ok, 16);
+            require(ok);
+            bytes.append(char(byte));
+            at += 2;
+        } else if (c == u'&') {
+            require(run.sliced(at).startsWith(u"&amp;"));
+            bytes.append('&');
+            at += 4;
+        } else {
+            const qsizetype length = c.isHighSurrogate() && at + 1 < run.size() ? 2 : 1;
+            bytes.append(run.sliced(at, length).toUtf8());
+            at += length - 1;
+        }
+    }
+    require(false); // no closing quote
+    return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const auto breakNumber = qint16(data[0] | (data[1] << 8));
+    const QByteArray rest(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
+    const qsizetype nul = rest.indexOf('\0');
+    const QString location = QString::fromUtf8(nul < 0 ? rest : rest.first(nul));
+    QList<QByteArray> nameBytes;
+    QStringList names;
+    if (nul >= 0) {
+        for (const QByteArray &bytes : rest.sliced(nul + 1).split('/')) {
+            // Names come from the file system, which gives no NUL and never an empty name.
+            if (bytes.isEmpty() || bytes.contains('\0'))
+                continue;
+            nameBytes.append(bytes);
+            names.append(decodeFileName(bytes));
+        }
+    }
+
+    const QString run = generateTags(names, location, breakNumber);
+
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QStringView opening = u"<IMG SRC=\"";
+        require(QStringView(run).sliced(at).startsWith(opening));
+        at += opening.size();
+        require(QStringView(run).sliced(at).startsWith(location));
+        at += location.size();
+        // The source is exactly the File location followed by the name's own bytes.
+        require(decodeUntilQuote(run, at) == nameBytes[i]);
+        require(QStringView(run).sliced(at, 1) == u"\"");
+        ++at;
+
+        const bool breakImage = breakNumber < 0 || (breakNumber > 0 && (i + 1) % breakNumber == 0);
+        const QStringView tail = breakImage ? QStringView(u" > <BR> ") : QStringView(u" > ");
+        require(QStringView(run).sliced(at).startsWith(tail));
+        at += tail.size();
+    }
+    require(at == run.size());
+    return 0;
+}
