@@ -32,12 +32,12 @@ double median(QList<double> values)
 
 double peakMiB()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
 }
 
-void paint(QPlainTextEdit *code)
+void paint(QPlainTextEdit* code)
 {
     QCoreApplication::processEvents();
     code->viewport()->repaint();
@@ -45,7 +45,7 @@ void paint(QPlainTextEdit *code)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -59,10 +59,10 @@ int main(int argc, char *argv[])
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    auto *folderBox = form.findChild<QLineEdit *>("Text2");
-    auto *print = form.findChild<QPushButton *>("Command1");
-    auto *clear = form.findChild<QPushButton *>("Command4");
-    auto *code = form.findChild<QPlainTextEdit *>("Text1");
+    auto* folderBox = form.findChild<QLineEdit*>("Text2");
+    auto* print = form.findChild<QPushButton*>("Command1");
+    auto* clear = form.findChild<QPushButton*>("Command4");
+    auto* code = form.findChild<QPlainTextEdit*>("Text1");
 
     std::printf("%8s %14s %14s %12s\n", "images", "print code s", "one key s", "peak MiB");
     for (const int count : counts) {
@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
             keyTimes.append(timer.nsecsElapsed() / 1e9);
         }
         std::printf("%8d %14.3f %14.4f %12.1f\n", count, median(printTimes), median(keyTimes),
-                peakMiB());
+                    peakMiB());
         std::fflush(stdout);
     }
     return 0;

@@ -53,7 +53,7 @@ qsizetype encodedLength(QStringView name)
     return length;
 }
 
-void appendEncoded(QString &out, QStringView name)
+void appendEncoded(QString& out, QStringView name)
 {
     char16_t scratch[3];
     qsizetype plainStart = 0;
@@ -78,15 +78,15 @@ QString encodeFileName(QStringView name)
     return out;
 }
 
-QString generateTags(const QStringList &names, QStringView fileLocation, qint16 breakNumber)
+QString generateTags(const QStringList& names, QStringView fileLocation, qint16 breakNumber)
 {
     // The step between breaks and the first break image; -1 never matches an index.
     const qsizetype step = breakNumber > 0 ? breakNumber - 1 : breakNumber == 0 ? -1 : 0;
     const qsizetype breaks = step < 0 ? 0 : names.size() / (step + 1);
 
     qsizetype total = names.size() * (tagOpening.size() + fileLocation.size() + plainTail.size())
-                      + breaks * (breakTail.size() - plainTail.size());
-    for (const QString &name : names)
+            + breaks * (breakTail.size() - plainTail.size());
+    for (const QString& name : names)
         total += encodedLength(name);
 
     QString out;

@@ -19,7 +19,7 @@ using namespace tagwell;
 namespace {
 
 // Makes an empty file whose name is exactly these bytes.
-bool touchBytes(const QString &folder, const QByteArray &name)
+bool touchBytes(const QString& folder, const QByteArray& name)
 {
     const QByteArray path = QFile::encodeName(folder) + '/' + name;
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
@@ -60,7 +60,7 @@ std::optional<QByteArray> decodeSource(QStringView source)
 }
 
 // The bytes of a listed name: its text as UTF-8, each escaped byte as itself.
-QByteArray bytesOf(const QString &name)
+QByteArray bytesOf(const QString& name)
 {
     QByteArray bytes;
     for (qsizetype i = 0; i < name.size(); ++i) {
@@ -77,7 +77,7 @@ QByteArray bytesOf(const QString &name)
 }
 
 // The Break number as read by hand: a decimal of the given form, rounded half to even.
-std::optional<qint16> referenceConversion(const QString &text)
+std::optional<qint16> referenceConversion(const QString& text)
 {
     static const QRegularExpression form(
             QStringLiteral("^[ \t]*([+-]?)([0-9]*)(?:\\.([0-9]*))?[ \t]*$"));
@@ -120,7 +120,7 @@ void TestBadInput::folderTexts_data()
     QTest::addColumn<QString>("message"); // PATH stands for the folder text; empty: listed
     QTest::addColumn<QStringList>("names");
 
-    const QStringList both {"a.gif", "b.gif"};
+    const QStringList both{ "a.gif", "b.gif" };
     QTest::newRow("empty") << ""
                            << "Choose a folder first: type its path or press Browse..."
                            << QStringList();
@@ -172,9 +172,10 @@ void TestBadInput::unreadableFolder()
 {
     // Root reads every folder, so the case runs as an unprivileged user when the tests run as root.
     QTemporaryDir dir;
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther
-                                                      | QFile::ReadGroup | QFile::ExeGroup));
+    QVERIFY(QFile::setPermissions(dir.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                          | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
+                                          | QFile::ExeGroup));
     const QString locked = dir.filePath("locked");
     QVERIFY(QDir().mkdir(locked));
     QVERIFY(touchBytes(locked, "secret.gif"));
@@ -189,9 +190,9 @@ void TestBadInput::unreadableFolder()
     if (::geteuid() == 0) {
         QVERIFY(QFile::setPermissions(locked, {})); // the nobody user is "other"
         process.start("setpriv",
-                      {"--reuid=65534", "--regid=65534", "--clear-groups", "--", copy, locked});
+                      { "--reuid=65534", "--regid=65534", "--clear-groups", "--", copy, locked });
     } else {
-        process.start(copy, {locked});
+        process.start(copy, { locked });
     }
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
@@ -217,27 +218,28 @@ void TestBadInput::folderContents_data()
             printable.append(QByteArray("c") + c + ".gif");
     }
 
-    QTest::newRow("a pipe named x.gif") << QList<QByteArray> {"a.gif"} << "fifo";
-    QTest::newRow("a dangling link named y.gif") << QList<QByteArray> {"a.gif"} << "dangling";
-    QTest::newRow("a link loop") << QList<QByteArray> {"a.gif"} << "loop";
+    QTest::newRow("a pipe named x.gif") << QList<QByteArray>{ "a.gif" } << "fifo";
+    QTest::newRow("a dangling link named y.gif") << QList<QByteArray>{ "a.gif" } << "dangling";
+    QTest::newRow("a link loop") << QList<QByteArray>{ "a.gif" } << "loop";
     QTest::newRow("a folder and a link to it named z.gif")
-            << QList<QByteArray> {"a.gif"} << "folders";
-    QTest::newRow("names of 255 bytes") << QList<QByteArray> {longName, longLetters} << "";
+            << QList<QByteArray>{ "a.gif" } << "folders";
+    QTest::newRow("names of 255 bytes") << QList<QByteArray>{ longName, longLetters } << "";
     QTest::newRow("every printable ASCII character") << printable << "";
     QTest::newRow("control characters")
-            << QList<QByteArray> {"tab\t.gif", "line\nfeed.gif", "bell\x07.gif", "del\x7F.gif"}
+            << QList<QByteArray>{ "tab\t.gif", "line\nfeed.gif", "bell\x07.gif", "del\x7F.gif" }
             << "";
-    QTest::newRow("non-ASCII scripts") << QList<QByteArray> {"\xD0\x9A\xD0\xBE\xD1\x82.gif",
+    QTest::newRow("non-ASCII scripts") << QList<QByteArray>{ "\xD0\x9A\xD0\xBE\xD1\x82.gif",
                                                              "\xE7\x8C\xAB.gif",
                                                              "\xD9\x82\xD8\xB7.gif",
                                                              "\xCE\xB3\xCE\xAC\xCF\x84\xCE\xB1.gif",
                                                              "\xE0\xA4\xAC\xE0\xA4\xBF.gif",
                                                              "\xF0\x9F\x90\x88.gif",
-                                                             "e\xCC\x81.gif"}
+                                                             "e\xCC\x81.gif",
+                                                             "\xF1\xB2\xB2\xB2.gif" }
                                        << "";
     QTest::newRow("names that are not UTF-8")
-            << QList<QByteArray> {"caf\xE9.gif",  "caf\xC3\xA9.gif",   "caf%E9.gif",
-                                  "\xFF\xFE.gif", "x\xED\xA0\x80.gif", "\xC0\xAE.gif"}
+            << QList<QByteArray>{ "caf\xE9.gif",  "caf\xC3\xA9.gif",   "caf%E9.gif",
+                                  "\xFF\xFE.gif", "x\xED\xA0\x80.gif", "\xC0\xAE.gif" }
             << "";
 }
 
@@ -247,9 +249,9 @@ void TestBadInput::folderContents()
     QFETCH(QString, special);
 
     QTemporaryDir dir;
-    for (const QByteArray &name : gifFiles)
+    for (const QByteArray& name : gifFiles)
         QVERIFY2(touchBytes(dir.path(), name), name.constData());
-    const auto at = [&](const char *name) { return QFile::encodeName(dir.filePath(name)); };
+    const auto at = [&](const char* name) { return QFile::encodeName(dir.filePath(name)); };
     if (special == "fifo") {
         QCOMPARE(::mkfifo(at("x.gif").constData(), 0644), 0);
     } else if (special == "dangling") {
@@ -268,7 +270,7 @@ void TestBadInput::folderContents()
     QVERIFY2(listing.ok(), qPrintable(listing.error));
 
     QList<QByteArray> listedBytes;
-    for (const QString &name : listing.names)
+    for (const QString& name : listing.names)
         listedBytes.append(bytesOf(name));
     QList<QByteArray> sortedListed = listedBytes;
     QList<QByteArray> expected = gifFiles;
@@ -280,10 +282,10 @@ void TestBadInput::folderContents()
     const QString code = generateTags(listing.names, u"", 0);
     static const QRegularExpression tag(QStringLiteral("<IMG SRC=\"([^\"]*)\" > "));
     qsizetype position = 0;
-    for (const QByteArray &bytes : listedBytes) {
-        const QRegularExpressionMatch match
-                = tag.match(code, position, QRegularExpression::NormalMatch,
-                            QRegularExpression::AnchorAtOffsetMatchOption);
+    for (const QByteArray& bytes : listedBytes) {
+        const QRegularExpressionMatch match =
+                tag.match(code, position, QRegularExpression::NormalMatch,
+                          QRegularExpression::AnchorAtOffsetMatchOption);
         QVERIFY2(match.hasMatch(), qPrintable(code.mid(position, 80)));
         QCOMPARE(decodeSource(match.captured(1)), std::optional<QByteArray>(bytes));
         position = match.capturedEnd();
@@ -295,11 +297,11 @@ void TestBadInput::everyBreakNumberText()
 {
     // All texts of up to three characters that the field can hold, from these characters.
     const QString alphabet = QStringLiteral("0159+-. \tae,x");
-    QStringList texts {QString()};
-    QStringList previous {QString()};
+    QStringList texts{ QString() };
+    QStringList previous{ QString() };
     for (int length = 1; length <= 3; ++length) {
         QStringList next;
-        for (const QString &start : previous) {
+        for (const QString& start : previous) {
             for (const QChar c : alphabet)
                 next.append(start + c);
         }
@@ -308,13 +310,14 @@ void TestBadInput::everyBreakNumberText()
     }
 
     int accepted = 0;
-    for (const QString &text : texts) {
+    for (const QString& text : texts) {
         const std::optional<qint16> value = convertBreakNumber(text);
         QVERIFY2(value == referenceConversion(text), qPrintable('"' + text + '"'));
         const BreakNumberVerdict verdict = acceptBreakNumber(text);
-        QCOMPARE(verdict, !value       ? BreakNumberVerdict::NotANumber
-                          : *value < 0 ? BreakNumberVerdict::Negative
-                                       : BreakNumberVerdict::Accepted);
+        QCOMPARE(verdict,
+                 !value               ? BreakNumberVerdict::NotANumber
+                         : *value < 0 ? BreakNumberVerdict::Negative
+                                      : BreakNumberVerdict::Accepted);
         accepted += verdict == BreakNumberVerdict::Accepted;
     }
     QVERIFY(accepted > 0 && accepted < texts.size());

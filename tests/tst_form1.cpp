@@ -21,15 +21,15 @@ using namespace tagwell::ui;
 
 namespace {
 
-QString tags(const QStringList &names)
+QString tags(const QStringList& names)
 {
     QString code;
-    for (const QString &name : names)
+    for (const QString& name : names)
         code += "<IMG SRC=\"" + name + "\" > ";
     return code;
 }
 
-QStringList listed(const QListWidget *list)
+QStringList listed(const QListWidget* list)
 {
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
@@ -69,15 +69,15 @@ private slots:
 
 private:
     template<typename T>
-    T *child(const char *name) const
+    T* child(const char* name) const
     {
-        T *widget = m_form->findChild<T *>(QLatin1String(name));
+        T* widget = m_form->findChild<T*>(QLatin1String(name));
         if (!widget)
             qFatal("no child %s", name);
         return widget;
     }
-    void typeFolder(const QString &folder);
-    void click(const char *button)
+    void typeFolder(const QString& folder);
+    void click(const char* button)
     {
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
     }
@@ -89,7 +89,7 @@ private:
 void TestForm1::init()
 {
     m_dir = QTemporaryDir();
-    for (const char *name : {"b.gif", "A.GIF", "c.jpg"}) {
+    for (const char* name : { "b.gif", "A.GIF", "c.jpg" }) {
         QFile file(m_dir.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -105,9 +105,9 @@ void TestForm1::cleanup()
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
-void TestForm1::typeFolder(const QString &folder)
+void TestForm1::typeFolder(const QString& folder)
 {
-    auto *box = child<QLineEdit>("Text2");
+    auto* box = child<QLineEdit>("Text2");
     box->clear();
     QTest::keyClicks(box, folder);
 }
@@ -117,18 +117,18 @@ void TestForm1::startUpState()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Tagwell"));
     QCOMPARE(m_form->focusWidget(), child<QListWidget>("File1"));
     // Before a folder is chosen, the list shows the working folder.
-    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList {"A.GIF", "b.gif"}));
+    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "A.GIF", "b.gif" }));
     QVERIFY(child<QLineEdit>("Text2")->text().isEmpty());
     QVERIFY(child<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
 
     QWidgetList visible;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
             visible.append(window);
     }
-    QCOMPARE(visible, QWidgetList {m_form.get()});
+    QCOMPARE(visible, QWidgetList{ m_form.get() });
     QVERIFY(m_form->options()->isHidden());
-    QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts {QString(), "0"}));
+    QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts{ QString(), "0" }));
 
     const Qt::WindowFlags flags = m_form->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -171,7 +171,7 @@ void TestForm1::geometry()
     QFETCH(QRect, twips);
 
     QCOMPARE(m_form->centralWidget()->size(), twipsSize(5640, 3045));
-    const auto *widget = m_form->findChild<QWidget *>(name);
+    const auto* widget = m_form->findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     const QRect expected = twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
@@ -185,8 +185,8 @@ void TestForm1::geometry()
 
 void TestForm1::tabOrder()
 {
-    const QStringList order {"File1", "Command1", "Text2",    "Command3",
-                             "Text1", "Command2", "Command4", "File1"};
+    const QStringList order{ "File1", "Command1", "Text2",    "Command3",
+                             "Text1", "Command2", "Command4", "File1" };
     for (qsizetype i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
@@ -195,21 +195,21 @@ void TestForm1::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
     }
-    for (const char *frame : {"Frame1", "Frame2", "Frame3"})
+    for (const char* frame : { "Frame1", "Frame2", "Frame3" })
         QCOMPARE(child<QGroupBox>(frame)->focusPolicy(), Qt::NoFocus);
 }
 
 void TestForm1::printCodeFromTypedFolder()
 {
     QTemporaryDir other;
-    for (const char *name : {"z.gif", "y.GIF"}) {
+    for (const char* name : { "z.gif", "y.GIF" }) {
         QFile file(other.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     typeFolder(other.path());
     click("Command1");
-    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList {"y.GIF", "z.gif"}));
-    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), tags({"y.GIF", "z.gif"}));
+    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "y.GIF", "z.gif" }));
+    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), tags({ "y.GIF", "z.gif" }));
 }
 
 void TestForm1::printCodeTwice()
@@ -217,17 +217,17 @@ void TestForm1::printCodeTwice()
     typeFolder(m_dir.path());
     click("Command1");
     click("Command1");
-    auto *code = child<QPlainTextEdit>("Text1");
-    QCOMPARE(code->toPlainText(), tags({"A.GIF", "b.gif"}).repeated(2));
+    auto* code = child<QPlainTextEdit>("Text1");
+    QCOMPARE(code->toPlainText(), tags({ "A.GIF", "b.gif" }).repeated(2));
     QCOMPARE(code->textCursor().position(), code->toPlainText().size());
     // Each run is one undo step.
     code->undo();
-    QCOMPARE(code->toPlainText(), tags({"A.GIF", "b.gif"}));
+    QCOMPARE(code->toPlainText(), tags({ "A.GIF", "b.gif" }));
 }
 
 void TestForm1::printCodeReplacesSelection()
 {
-    auto *code = child<QPlainTextEdit>("Text1");
+    auto* code = child<QPlainTextEdit>("Text1");
     code->setPlainText("head SELECTED tail");
     QTextCursor cursor = code->textCursor();
     cursor.setPosition(5);
@@ -236,7 +236,7 @@ void TestForm1::printCodeReplacesSelection()
 
     typeFolder(m_dir.path());
     click("Command1");
-    const QString run = tags({"A.GIF", "b.gif"});
+    const QString run = tags({ "A.GIF", "b.gif" });
     QCOMPARE(code->toPlainText(), "head " + run + " tail");
     QCOMPARE(code->textCursor().position(), 5 + run.size());
     QVERIFY(!code->textCursor().hasSelection());
@@ -245,7 +245,7 @@ void TestForm1::printCodeReplacesSelection()
 void TestForm1::printCodeWithoutImagesKeepsSelection()
 {
     QTemporaryDir empty;
-    auto *code = child<QPlainTextEdit>("Text1");
+    auto* code = child<QPlainTextEdit>("Text1");
     code->setPlainText("keep me");
     code->selectAll();
     typeFolder(empty.path());
@@ -275,13 +275,13 @@ void TestForm1::printCodeFailure()
     folder.replace("DIR", m_dir.path());
     message.replace("DIR", m_dir.path());
 
-    auto *code = child<QPlainTextEdit>("Text1");
+    auto* code = child<QPlainTextEdit>("Text1");
     code->setPlainText("untouched");
     QVERIFY(child<QListWidget>("File1")->count() > 0);
 
     QString shownTitle, shownText;
     ModalAnswerer answerer;
-    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+    answerer.answer<QMessageBox>([&](QMessageBox* box) {
         shownTitle = box->windowTitle();
         shownText = box->text();
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
@@ -318,7 +318,7 @@ void TestForm1::focusSelectsToTheEnd()
     QFETCH(QString, how);
     QFETCH(int, selectedFrom);
 
-    auto *code = child<QPlainTextEdit>("Text1");
+    auto* code = child<QPlainTextEdit>("Text1");
     code->setPlainText("0123456789");
     QTextCursor cursor = code->textCursor();
     cursor.setPosition(cursorAt);
@@ -345,7 +345,7 @@ void TestForm1::focusSelectsToTheEnd()
 
 void TestForm1::codeBoxTabLeavesIt()
 {
-    auto *code = child<QPlainTextEdit>("Text1");
+    auto* code = child<QPlainTextEdit>("Text1");
     code->setFocus();
     QTest::keyClicks(code, "typed");
     QTest::keyClick(code, Qt::Key_Tab);
@@ -378,15 +378,15 @@ void TestForm1::clearCode()
         click("Command4");
     QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QString());
     QCOMPARE(child<QLineEdit>("Text2")->text(), m_dir.path());
-    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList {"A.GIF", "b.gif"}));
-    QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts {QString(), "0"}));
+    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "A.GIF", "b.gif" }));
+    QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts{ QString(), "0" }));
 }
 
 void TestForm1::copyToClipboard_data()
 {
     QTest::addColumn<QString>("code");
     QTest::newRow("empty box") << "";
-    QTest::newRow("tags") << tags({"a.gif", "b.gif"});
+    QTest::newRow("tags") << tags({ "a.gif", "b.gif" });
     QTest::newRow("typed lines and a non-breaking space") << "one\ntwo\u00A0three";
 }
 
@@ -415,7 +415,7 @@ void TestForm1::exitClosesEveryWindow()
         QVERIFY(m_form->close());
     else
         child<QAction>("mnuFileExit")->trigger();
-    for (QWidget *window : QApplication::topLevelWidgets())
+    for (QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 }
 

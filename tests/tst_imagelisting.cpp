@@ -11,7 +11,7 @@ using namespace tagwell;
 
 namespace {
 
-void touch(const QString &path)
+void touch(const QString& path)
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
@@ -40,19 +40,19 @@ void TestImageListing::listsGifFilesInNameOrder_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("case of the extension ignored, other types left out")
-            << QStringList {"c.jpg", "b.gif", "A.GIF"} << QStringList {"A.GIF", "b.gif"};
+            << QStringList{ "c.jpg", "b.gif", "A.GIF" } << QStringList{ "A.GIF", "b.gif" };
     QTest::newRow("name order ignores letter case")
-            << QStringList {"b.gif", "C.gif", "a.gif", "B2.gif"}
-            << QStringList {"a.gif", "b.gif", "B2.gif", "C.gif"};
+            << QStringList{ "b.gif", "C.gif", "a.gif", "B2.gif" }
+            << QStringList{ "a.gif", "b.gif", "B2.gif", "C.gif" };
     QTest::newRow("names differing only in case: upper case first")
-            << QStringList {"a.gif", "A.gif"} << QStringList {"A.gif", "a.gif"};
+            << QStringList{ "a.gif", "A.gif" } << QStringList{ "A.gif", "a.gif" };
     QTest::newRow("non-ASCII letters fold too")
-            << QStringList {"f.gif", "\u00C9t\u00E9.gif", "e.gif"}
-            << QStringList {"e.gif", "f.gif", "\u00C9t\u00E9.gif"};
-    QTest::newRow("no GIF files") << QStringList {"a.png", "gif", "a.gif.txt"} << QStringList();
+            << QStringList{ "f.gif", "\u00C9t\u00E9.gif", "e.gif" }
+            << QStringList{ "e.gif", "f.gif", "\u00C9t\u00E9.gif" };
+    QTest::newRow("no GIF files") << QStringList{ "a.png", "gif", "a.gif.txt" } << QStringList();
     QTest::newRow("empty folder") << QStringList() << QStringList();
-    QTest::newRow("blanks and quotes kept") << QStringList {"my \"pic\".gif", " lead.gif"}
-                                            << QStringList {" lead.gif", "my \"pic\".gif"};
+    QTest::newRow("blanks and quotes kept") << QStringList{ "my \"pic\".gif", " lead.gif" }
+                                            << QStringList{ " lead.gif", "my \"pic\".gif" };
 }
 
 void TestImageListing::listsGifFilesInNameOrder()
@@ -60,7 +60,7 @@ void TestImageListing::listsGifFilesInNameOrder()
     QFETCH(QStringList, files);
     QFETCH(QStringList, expected);
     QTemporaryDir dir;
-    for (const QString &name : files)
+    for (const QString& name : files)
         touch(dir.filePath(name));
 
     const ImageListing listing = listImages(dir.path());
@@ -71,17 +71,17 @@ void TestImageListing::listsGifFilesInNameOrder()
 void TestImageListing::orderIsCaseInsensitiveCompare()
 {
     // Letters whose folding is not plain lower-casing, and letters outside the BMP.
-    const QStringList names {"\u00DF.gif",  "SS.gif",          "ss.gif",          "\u03A3a.gif",
+    const QStringList names{ "\u00DF.gif",  "SS.gif",          "ss.gif",          "\u03A3a.gif",
                              "\u03C3b.gif", "\u03C2c.gif",     "\u01C4.gif",      "\u01C5.gif",
                              "\u01C6.gif",  "\U00010400x.gif", "\U00010428y.gif", "\uFF21.gif",
                              "\uFF41.gif",  "z.gif",           "Z.gif",           "_.gif",
-                             "[.gif",       "\u0130.gif",      "i.gif",           "I.gif"};
+                             "[.gif",       "\u0130.gif",      "i.gif",           "I.gif" };
     QTemporaryDir dir;
-    for (const QString &name : names)
+    for (const QString& name : names)
         touch(dir.filePath(name));
 
     QStringList expected = names;
-    std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
         if (const int c = a.compare(b, Qt::CaseInsensitive))
             return c < 0;
         return a < b;
@@ -100,7 +100,7 @@ void TestImageListing::leavesOutWhatIsNotAGifFile()
     QVERIFY(QFile::link(dir.filePath("x.gif"), dir.filePath("folderlink.gif")));
     QVERIFY(QFile::link(dir.filePath("missing"), dir.filePath("dangling.gif")));
 
-    QCOMPARE(listImages(dir.path()).names, (QStringList {"kept.gif", "link.gif"}));
+    QCOMPARE(listImages(dir.path()).names, (QStringList{ "kept.gif", "link.gif" }));
 }
 
 void TestImageListing::failures_data()
@@ -144,8 +144,8 @@ void TestImageListing::undecodableBytesAreKept()
                                            "d\xED\xB2\x80.gif");
     const auto escape = [](char16_t byte) { return QChar(char16_t(0xDC00 + byte)); };
     const QString expected = QString("a") + escape(0xE9) + "b" + escape(0xE2) + escape(0x82) + "c"
-                             + escape(0xC0) + escape(0xAF) + "d" + escape(0xED) + escape(0xB2)
-                             + escape(0x80) + ".gif";
+            + escape(0xC0) + escape(0xAF) + "d" + escape(0xED) + escape(0xB2) + escape(0x80)
+            + ".gif";
     QCOMPARE(decoded, expected);
     QCOMPARE(escapedByte(decoded, 1), 0xE9);
     QCOMPARE(escapedByte(u"\u00E9", 0), -1);

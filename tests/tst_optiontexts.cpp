@@ -113,7 +113,7 @@ void TestOptionTexts::acceptTest()
 
 void TestOptionTexts::clearedTexts()
 {
-    OptionTexts texts {QStringLiteral("images/"), QStringLiteral("4")};
+    OptionTexts texts{ QStringLiteral("images/"), QStringLiteral("4") };
     texts = OptionTexts::cleared();
     QCOMPARE(texts.fileLocation, QString());
     QCOMPARE(texts.breakNumber, QStringLiteral("0"));

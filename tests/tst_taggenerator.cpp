@@ -7,7 +7,7 @@ using namespace tagwell;
 
 namespace {
 
-QString tag(const QString &source, bool withBreak)
+QString tag(const QString& source, bool withBreak)
 {
     return QStringLiteral("<IMG SRC=\"") + source + (withBreak ? "\" > <BR> " : "\" > ");
 }
@@ -39,9 +39,10 @@ private slots:
 
 void TestTagGenerator::workedExample()
 {
-    const QString code = generateTags({"a.gif", "b.gif", "c.gif"}, u"img/", 2);
-    QCOMPARE(code, QStringLiteral("<IMG SRC=\"img/a.gif\" > <IMG SRC=\"img/b.gif\" > <BR> "
-                                  "<IMG SRC=\"img/c.gif\" > "));
+    const QString code = generateTags({ "a.gif", "b.gif", "c.gif" }, u"img/", 2);
+    QCOMPARE(code,
+             QStringLiteral("<IMG SRC=\"img/a.gif\" > <IMG SRC=\"img/b.gif\" > <BR> "
+                            "<IMG SRC=\"img/c.gif\" > "));
     QCOMPARE(code.size(), 74);
 }
 
@@ -52,11 +53,11 @@ void TestTagGenerator::breakPlacement_data()
     QTest::addColumn<QList<int>>("breakImages"); // counted from 1
 
     QTest::newRow("0: no breaks") << 5 << 0 << QList<int>();
-    QTest::newRow("1: every image") << 4 << 1 << QList<int> {1, 2, 3, 4};
-    QTest::newRow("3 with 7 images") << 7 << 3 << QList<int> {3, 6};
-    QTest::newRow("3 with 6 images: the last one too") << 6 << 3 << QList<int> {3, 6};
+    QTest::newRow("1: every image") << 4 << 1 << QList<int>{ 1, 2, 3, 4 };
+    QTest::newRow("3 with 7 images") << 7 << 3 << QList<int>{ 3, 6 };
+    QTest::newRow("3 with 6 images: the last one too") << 6 << 3 << QList<int>{ 3, 6 };
     QTest::newRow("more than the images") << 4 << 5 << QList<int>();
-    QTest::newRow("negative: every image") << 3 << -2 << QList<int> {1, 2, 3};
+    QTest::newRow("negative: every image") << 3 << -2 << QList<int>{ 1, 2, 3 };
     QTest::newRow("largest") << 3 << 32767 << QList<int>();
 }
 
@@ -92,7 +93,7 @@ void TestTagGenerator::locationIsVerbatim()
 {
     QFETCH(QString, location);
     QFETCH(QString, source);
-    QCOMPARE(generateTags({"a.gif"}, location, 0), tag(source, false));
+    QCOMPARE(generateTags({ "a.gif" }, location, 0), tag(source, false));
 }
 
 void TestTagGenerator::emptyListWritesNothing()
@@ -142,7 +143,7 @@ void TestTagGenerator::nameEncoding()
     QFETCH(QString, name);
     QFETCH(QString, encoded);
     QCOMPARE(encodeFileName(name), encoded);
-    QCOMPARE(generateTags({name}, u"x/", 1), tag("x/" + encoded, true));
+    QCOMPARE(generateTags({ name }, u"x/", 1), tag("x/" + encoded, true));
 }
 
 QTEST_GUILESS_MAIN(TestTagGenerator)

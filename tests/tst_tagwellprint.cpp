@@ -13,13 +13,13 @@ struct Run
     int exitCode = -1;
 };
 
-Run runPrint(const QStringList &arguments)
+Run runPrint(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral(TAGWELL_PRINT_PATH), arguments);
     if (!process.waitForFinished(30000))
         return {};
-    return {process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode()};
+    return { process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode() };
 }
 
 } // namespace
@@ -43,7 +43,7 @@ private:
 void TestTagwellPrint::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    for (const char *name : {"a.gif", "b.gif", "c.gif", "d.png", "x\"y.gif"}) {
+    for (const char* name : { "a.gif", "b.gif", "c.gif", "d.png", "x\"y.gif" }) {
         QFile file(m_dir.filePath(QString::fromUtf8(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -61,15 +61,15 @@ void TestTagwellPrint::writesTheRun_data()
             << QByteArray("<IMG SRC=\"a.gif\" > <IMG SRC=\"b.gif\" > <IMG SRC=\"c.gif\" > "
                           "<IMG SRC=\"x%22y.gif\" > ");
     QTest::newRow("location and break")
-            << QStringList {"--location", "img/", "--break", "2"} << "."
+            << QStringList{ "--location", "img/", "--break", "2" } << "."
             << QByteArray("<IMG SRC=\"img/a.gif\" > <IMG SRC=\"img/b.gif\" > <BR> "
                           "<IMG SRC=\"img/c.gif\" > <IMG SRC=\"img/x%22y.gif\" > <BR> ");
     QTest::newRow("break converted like the Options window")
-            << QStringList {"--break", " 2.5"} << "."
+            << QStringList{ "--break", " 2.5" } << "."
             << QByteArray("<IMG SRC=\"a.gif\" > <IMG SRC=\"b.gif\" > <BR> <IMG SRC=\"c.gif\" > "
                           "<IMG SRC=\"x%22y.gif\" > <BR> ");
     QTest::newRow("non-ASCII location as UTF-8")
-            << QStringList {"--location=\u00E9/", "--break=1"} << "empty/../"
+            << QStringList{ "--location=\u00E9/", "--break=1" } << "empty/../"
             << QByteArray("<IMG SRC=\"\xC3\xA9/a.gif\" > <BR> <IMG SRC=\"\xC3\xA9/b.gif\" > <BR> "
                           "<IMG SRC=\"\xC3\xA9/c.gif\" > <BR> <IMG SRC=\"\xC3\xA9/x%22y.gif\" > "
                           "<BR> ");
@@ -95,23 +95,23 @@ void TestTagwellPrint::refuses_data()
     QTest::addColumn<QString>("message"); // DIR as above
 
     QTest::newRow("negative break")
-            << QStringList {"--break", "-1", "DIR"} << 2 << "You cannot choose a negative number";
-    QTest::newRow("break not a number") << QStringList {"--break", "four", "DIR"} << 2
+            << QStringList{ "--break", "-1", "DIR" } << 2 << "You cannot choose a negative number";
+    QTest::newRow("break not a number") << QStringList{ "--break", "four", "DIR" } << 2
                                         << "The break number must be a number, such as 0 or 4";
-    QTest::newRow("break out of range") << QStringList {"--break=99999", "DIR"} << 2
+    QTest::newRow("break out of range") << QStringList{ "--break=99999", "DIR" } << 2
                                         << "The break number must be a number, such as 0 or 4";
     QTest::newRow("no folder") << QStringList() << 2 << "give exactly one FOLDER (see --help)";
-    QTest::newRow("two folders") << QStringList {"DIR", "DIR"} << 2
+    QTest::newRow("two folders") << QStringList{ "DIR", "DIR" } << 2
                                  << "give exactly one FOLDER (see --help)";
     QTest::newRow("unknown option")
-            << QStringList {"--frobnicate", "DIR"} << 2 << "Unknown option 'frobnicate'.";
+            << QStringList{ "--frobnicate", "DIR" } << 2 << "Unknown option 'frobnicate'.";
     QTest::newRow("option without value")
-            << QStringList {"DIR", "--break"} << 2 << "Missing value after '--break'.";
+            << QStringList{ "DIR", "--break" } << 2 << "Missing value after '--break'.";
     QTest::newRow("empty folder text")
-            << QStringList {""} << 1 << "Choose a folder first: type its path or press Browse...";
+            << QStringList{ "" } << 1 << "Choose a folder first: type its path or press Browse...";
     QTest::newRow("missing folder")
-            << QStringList {"DIR/nope"} << 1 << "The folder \"DIR/nope\" does not exist.";
-    QTest::newRow("a file") << QStringList {"DIR/a.gif"} << 1 << "\"DIR/a.gif\" is not a folder.";
+            << QStringList{ "DIR/nope" } << 1 << "The folder \"DIR/nope\" does not exist.";
+    QTest::newRow("a file") << QStringList{ "DIR/a.gif" } << 1 << "\"DIR/a.gif\" is not a folder.";
 }
 
 void TestTagwellPrint::refuses()
@@ -130,7 +130,7 @@ void TestTagwellPrint::refuses()
 
 void TestTagwellPrint::help()
 {
-    const Run run = runPrint({"--help"});
+    const Run run = runPrint({ "--help" });
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.contains("--location <TEXT>"));
     QVERIFY(run.out.contains("--break <NUMBER>"));

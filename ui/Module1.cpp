@@ -5,10 +5,10 @@
 
 namespace tagwell::ui {
 
-QString PickFolder(QWidget *owner, const QString &title)
+QString PickFolder(QWidget* owner, const QString& title)
 {
-    const QString folder
-            = QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly);
+    const QString folder =
+            QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly);
     return QDir::toNativeSeparators(folder);
 }
 

@@ -7,9 +7,10 @@
 
 namespace tagwell::ui {
 
-frmHowTo::frmHowTo(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowCloseButtonHint)
+frmHowTo::frmHowTo(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmHowTo"));
     setWindowTitle(QStringLiteral("How To Use Tagwell"));
@@ -32,32 +33,32 @@ frmHowTo::frmHowTo(QWidget *parent)
 
 QString frmHowTo::guideText()
 {
-    static const char16_t *const lines[] = {
-            u"A quick guide to using Tagwell:",
-            u" ",
-            u"1) Click the BROWSE button to select the folder in which the ",
-            u"pictures you want to code are stored.",
-            u" ",
-            u"2) The images will be listed in the Image List. Click on PRINT ",
-            u"CODE to convert the images into code.",
-            u" ",
-            u"3) Once the images are coded, click on COPY TO ",
-            u"CLIPBOARD to copy the code. Now you are ready to paste ",
-            u"the code directly into your HTML document.",
-            u" ",
-            u"Options:",
-            u"       If the images you are using are in a folder on your ftp ",
-            u"server, or you are linking to them from another web site, then ",
-            u"enter any file location that you would need to appear before ",
-            u"the image name. Example: If the file is in Images/Folder1, ",
-            u"then you would put  Images/Folder1/ into the File Location ",
-            u"box.",
-            u" ",
-            u"       To set the number of images displayed in each row on your web site, enter the "
-            u"number of images that should appear in a row into the Break Number box.",
+    static const char16_t* const lines[] = {
+        u"A quick guide to using Tagwell:",
+        u" ",
+        u"1) Click the BROWSE button to select the folder in which the ",
+        u"pictures you want to code are stored.",
+        u" ",
+        u"2) The images will be listed in the Image List. Click on PRINT ",
+        u"CODE to convert the images into code.",
+        u" ",
+        u"3) Once the images are coded, click on COPY TO ",
+        u"CLIPBOARD to copy the code. Now you are ready to paste ",
+        u"the code directly into your HTML document.",
+        u" ",
+        u"Options:",
+        u"       If the images you are using are in a folder on your ftp ",
+        u"server, or you are linking to them from another web site, then ",
+        u"enter any file location that you would need to appear before ",
+        u"the image name. Example: If the file is in Images/Folder1, ",
+        u"then you would put  Images/Folder1/ into the File Location ",
+        u"box.",
+        u" ",
+        u"       To set the number of images displayed in each row on your web site, enter the "
+        u"number of images that should appear in a row into the Break Number box.",
     };
     QString text;
-    for (const char16_t *line : lines)
+    for (const char16_t* line : lines)
         text += QString::fromUtf16(line) + QStringLiteral("\r\n");
     return text;
 }

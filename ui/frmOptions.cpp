@@ -11,9 +11,10 @@
 
 namespace tagwell::ui {
 
-frmOptions::frmOptions(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowCloseButtonHint)
+frmOptions::frmOptions(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -23,8 +24,8 @@ frmOptions::frmOptions(QWidget *parent)
 
     Frame1 = placeChild<QGroupBox>(this, "Frame1", twipsRect(120, 0, 3135, 975),
                                    QStringLiteral("File location"));
-    txtFileLocation
-            = placeChild<QLineEdit>(Frame1, "txtFileLocation", twipsRect(120, 240, 2895, 285));
+    txtFileLocation =
+            placeChild<QLineEdit>(Frame1, "txtFileLocation", twipsRect(120, 240, 2895, 285));
     Label1 = placeChild<QLabel>(Frame1, "Label1", twipsRect(120, 600, 1935, 255),
                                 QStringLiteral("Example - images/animals/"));
 
@@ -34,8 +35,8 @@ frmOptions::frmOptions(QWidget *parent)
     Label2 = placeChild<QLabel>(Frame2, "Label2", twipsRect(120, 240, 2895, 255),
                                 QStringLiteral("Insert <BR> after every          images."));
     Label2->setTextFormat(Qt::PlainText);
-    txtBreakNumber
-            = placeChild<QLineEdit>(Frame2, "txtBreakNumber", twipsRect(1800, 240, 375, 285));
+    txtBreakNumber =
+            placeChild<QLineEdit>(Frame2, "txtBreakNumber", twipsRect(1800, 240, 375, 285));
     txtBreakNumber->setMaxLength(3);
     txtBreakNumber->raise();
 
@@ -43,7 +44,7 @@ frmOptions::frmOptions(QWidget *parent)
                                            QStringLiteral("Ok"));
     Command1 = placeChild<QPushButton>(this, "Command1", twipsRect(1920, 1800, 975, 255),
                                        QStringLiteral("Clear"));
-    for (QPushButton *button : {cmdOptionsOk, Command1}) {
+    for (QPushButton* button : { cmdOptionsOk, Command1 }) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
@@ -58,28 +59,28 @@ frmOptions::frmOptions(QWidget *parent)
 
 OptionTexts frmOptions::texts() const
 {
-    return {txtFileLocation->text(), txtBreakNumber->text()};
+    return { txtFileLocation->text(), txtBreakNumber->text() };
 }
 
-void frmOptions::setBreakNumber(const QString &text)
+void frmOptions::setBreakNumber(const QString& text)
 {
     txtBreakNumber->setText(text);
 }
 
-void frmOptions::setTexts(const OptionTexts &texts)
+void frmOptions::setTexts(const OptionTexts& texts)
 {
     txtFileLocation->setText(texts.fileLocation);
     txtBreakNumber->setText(texts.breakNumber);
 }
 
-void frmOptions::showEvent(QShowEvent *event)
+void frmOptions::showEvent(QShowEvent* event)
 {
     m_textsWhenShown = texts();
     txtFileLocation->setFocus();
     QDialog::showEvent(event);
 }
 
-void frmOptions::keyPressEvent(QKeyEvent *event)
+void frmOptions::keyPressEvent(QKeyEvent* event)
 {
     // Neither Enter nor Escape closes this window; only "Ok" and the close box do.
     switch (event->key()) {
