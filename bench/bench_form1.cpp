@@ -37,7 +37,7 @@ double peakMiB()
     return usage.ru_maxrss / 1024.0;
 }
 
-void paint(QPlainTextEdit* code)
+void paint(QPlainTextEdit *code)
 {
     QCoreApplication::processEvents();
     code->viewport()->repaint();
@@ -45,7 +45,7 @@ void paint(QPlainTextEdit* code)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -59,10 +59,10 @@ int main(int argc, char* argv[])
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    auto* folderBox = form.findChild<QLineEdit*>("Text2");
-    auto* print = form.findChild<QPushButton*>("Command1");
-    auto* clear = form.findChild<QPushButton*>("Command4");
-    auto* code = form.findChild<QPlainTextEdit*>("Text1");
+    auto *folderBox = form.findChild<QLineEdit *>("Text2");
+    auto *print = form.findChild<QPushButton *>("Command1");
+    auto *clear = form.findChild<QPushButton *>("Command4");
+    auto *code = form.findChild<QPlainTextEdit *>("Text1");
 
     std::printf("%8s %14s %14s %12s\n", "images", "print code s", "one key s", "peak MiB");
     for (const int count : counts) {

@@ -11,7 +11,7 @@ namespace {
 
 enum ExitCode { Success = 0, FolderFailed = 1, BadArguments = 2 };
 
-int fail(const QString& message, ExitCode code)
+int fail(const QString &message, ExitCode code)
 {
     std::fprintf(stderr, "tagwell-print: %s\n", qUtf8Printable(message));
     return code;
@@ -19,7 +19,7 @@ int fail(const QString& message, ExitCode code)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tagwell-print"));

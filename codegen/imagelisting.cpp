@@ -63,11 +63,11 @@ qsizetype validSequenceLength(QByteArrayView bytes)
 // The text that QString::compare() with Qt::CaseInsensitive compares: every code point folded on
 // its own. Comparing these keys code unit by code unit gives the same order, far faster than
 // folding both names again at each of the sort's comparisons.
-QString foldedKey(const QString& name)
+QString foldedKey(const QString &name)
 {
     QString key(name.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(key.data());
-    const auto* in = reinterpret_cast<const char16_t*>(name.constData());
+    char16_t *out = reinterpret_cast<char16_t *>(key.data());
+    const auto *in = reinterpret_cast<const char16_t *>(name.constData());
     const qsizetype size = name.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = in[i];
@@ -84,7 +84,7 @@ QString foldedKey(const QString& name)
     return key;
 }
 
-void sortByName(QStringList& names)
+void sortByName(QStringList &names)
 {
     struct Entry
     {
@@ -95,20 +95,20 @@ void sortByName(QStringList& names)
     entries.reserve(names.size());
     for (qsizetype i = 0; i < names.size(); ++i)
         entries.push_back({ foldedKey(names[i]), i });
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+    std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
         if (const int byFold = QStringView(a.key).compare(QStringView(b.key)))
             return byFold < 0;
         return names[a.index] < names[b.index];
     });
     QStringList sorted;
     sorted.reserve(names.size());
-    for (const Entry& entry : entries)
+    for (const Entry &entry : entries)
         sorted.append(std::move(names[entry.index]));
     names = std::move(sorted);
 }
 
 #ifdef Q_OS_UNIX
-bool isRegularFile(int dirFd, const dirent& entry)
+bool isRegularFile(int dirFd, const dirent &entry)
 {
     if (entry.d_type == DT_REG)
         return true;
@@ -119,7 +119,7 @@ bool isRegularFile(int dirFd, const dirent& entry)
     return fstatat(dirFd, entry.d_name, &target, 0) == 0 && S_ISREG(target.st_mode);
 }
 
-ImageListing scanFolder(const QString& folder)
+ImageListing scanFolder(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     struct stat info;
@@ -132,7 +132,7 @@ ImageListing scanFolder(const QString& folder)
         return { {}, notAFolderMessage(folder) };
 
     const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
+    DIR *dir = fd < 0 ? nullptr : fdopendir(fd);
     if (!dir) {
         if (fd >= 0)
             close(fd);
@@ -142,7 +142,7 @@ ImageListing scanFolder(const QString& folder)
     ImageListing listing;
     for (;;) {
         errno = 0;
-        const dirent* entry = readdir(dir);
+        const dirent *entry = readdir(dir);
         if (!entry)
             break;
         const QByteArrayView name(entry->d_name);
@@ -157,7 +157,7 @@ ImageListing scanFolder(const QString& folder)
     return listing;
 }
 #else
-ImageListing scanFolder(const QString& folder)
+ImageListing scanFolder(const QString &folder)
 {
     const QFileInfo info(folder);
     if (!info.exists())
@@ -179,7 +179,7 @@ ImageListing scanFolder(const QString& folder)
 
 } // namespace
 
-ImageListing listImages(const QString& folder)
+ImageListing listImages(const QString &folder)
 {
     if (folder.trimmed().isEmpty())
         return { {}, noFolderMessage() };
@@ -219,7 +219,7 @@ int escapedByte(QStringView text, qsizetype i)
     return 0x80 + (u - firstEscape);
 }
 
-QString displayFileName(const QString& name)
+QString displayFileName(const QString &name)
 {
     QString shown = name;
     for (qsizetype i = 0; i < name.size(); ++i) {
@@ -234,17 +234,17 @@ QString noFolderMessage()
     return QStringLiteral("Choose a folder first: type its path or press Browse...");
 }
 
-QString missingFolderMessage(const QString& folder)
+QString missingFolderMessage(const QString &folder)
 {
     return QStringLiteral("The folder \"%1\" does not exist.").arg(folder);
 }
 
-QString notAFolderMessage(const QString& folder)
+QString notAFolderMessage(const QString &folder)
 {
     return QStringLiteral("\"%1\" is not a folder.").arg(folder);
 }
 
-QString unreadableFolderMessage(const QString& folder)
+QString unreadableFolderMessage(const QString &folder)
 {
     return QStringLiteral("The folder \"%1\" cannot be read.").arg(folder);
 }

@@ -18,7 +18,7 @@ struct ImageListing
 // Lists the regular files (or links to them) of `folder` whose names end in ".gif", letter case
 // ignored, leaving out folders, hidden files and special files. Nothing is opened but the folder.
 // Names are in name order, letter case ignored, ties broken case-sensitively.
-[[nodiscard]] ImageListing listImages(const QString& folder);
+[[nodiscard]] ImageListing listImages(const QString &folder);
 
 // Turns a file name's bytes into text. Bytes that are not valid UTF-8 become the lone surrogates
 // U+DC80..U+DCFF, one per byte, so that the name's exact bytes can still be told apart and linked.
@@ -29,12 +29,12 @@ struct ImageListing
 [[nodiscard]] int escapedByte(QStringView text, qsizetype i);
 
 // A name fit to show: every escaped byte is shown as U+FFFD.
-[[nodiscard]] QString displayFileName(const QString& name);
+[[nodiscard]] QString displayFileName(const QString &name);
 
 // The listing's failure texts, PATH being the folder text as given.
 [[nodiscard]] QString noFolderMessage();
-[[nodiscard]] QString missingFolderMessage(const QString& folder);
-[[nodiscard]] QString notAFolderMessage(const QString& folder);
-[[nodiscard]] QString unreadableFolderMessage(const QString& folder);
+[[nodiscard]] QString missingFolderMessage(const QString &folder);
+[[nodiscard]] QString notAFolderMessage(const QString &folder);
+[[nodiscard]] QString unreadableFolderMessage(const QString &folder);
 
 } // namespace tagwell

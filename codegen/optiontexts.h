@@ -17,7 +17,7 @@ struct OptionTexts
     // What the Clear button leaves: no File location, no line breaks.
     [[nodiscard]] static OptionTexts cleared() { return { QString(), QStringLiteral("0") }; }
 
-    friend bool operator==(const OptionTexts&, const OptionTexts&) = default;
+    friend bool operator==(const OptionTexts &, const OptionTexts &) = default;
 };
 
 // Reads a Break number: blanks around an optional sign, ASCII digits and an optional fraction,

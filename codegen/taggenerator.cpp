@@ -53,7 +53,7 @@ qsizetype encodedLength(QStringView name)
     return length;
 }
 
-void appendEncoded(QString& out, QStringView name)
+void appendEncoded(QString &out, QStringView name)
 {
     char16_t scratch[3];
     qsizetype plainStart = 0;
@@ -78,7 +78,7 @@ QString encodeFileName(QStringView name)
     return out;
 }
 
-QString generateTags(const QStringList& names, QStringView fileLocation, qint16 breakNumber)
+QString generateTags(const QStringList &names, QStringView fileLocation, qint16 breakNumber)
 {
     // The step between breaks and the first break image; -1 never matches an index.
     const qsizetype step = breakNumber > 0 ? breakNumber - 1 : breakNumber == 0 ? -1 : 0;
@@ -86,7 +86,7 @@ QString generateTags(const QStringList& names, QStringView fileLocation, qint16 
 
     qsizetype total = names.size() * (tagOpening.size() + fileLocation.size() + plainTail.size())
             + breaks * (breakTail.size() - plainTail.size());
-    for (const QString& name : names)
+    for (const QString &name : names)
         total += encodedLength(name);
 
     QString out;

@@ -2,7 +2,7 @@
 
 namespace tagwell {
 
-PrintedCode printCode(const QString& folder, const QString& fileLocation, qint16 breakNumber)
+PrintedCode printCode(const QString &folder, const QString &fileLocation, qint16 breakNumber)
 {
     PrintedCode printed{ listImages(folder), QString() };
     if (printed.listing.ok())

@@ -20,7 +20,7 @@ struct PrintedCode
 };
 
 // Lists `folder` and writes its tags with the given options.
-[[nodiscard]] PrintedCode printCode(const QString& folder, const QString& fileLocation,
+[[nodiscard]] PrintedCode printCode(const QString &folder, const QString &fileLocation,
                                     qint16 breakNumber);
 
 } // namespace tagwell

@@ -13,7 +13,7 @@ using namespace tagwell;
 
 namespace {
 
-[[noreturn]] void fail(const char* property, int line)
+[[noreturn]] void fail(const char *property, int line)
 {
     std::fprintf(stderr, "property failed at line %d: %s\n", line, property);
     std::abort();
@@ -27,9 +27,9 @@ bool isBlank(QChar c)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const std::optional<qint16> value = convertBreakNumber(text);
 
     // Blanks around the text change nothing.

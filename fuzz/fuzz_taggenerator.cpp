@@ -16,7 +16,7 @@ using namespace tagwell;
 
 namespace {
 
-[[noreturn]] void fail(const char* property, int line)
+[[noreturn]] void fail(const char *property, int line)
 {
     std::fprintf(stderr, "property failed at line %d: %s\n", line, property);
     std::abort();
@@ -25,7 +25,7 @@ namespace {
 
 // The name's bytes back from its encoded form in a tag; aborts on anything an encoded name may
 // not hold, and stops at the closing quote, whose position it reports.
-QByteArray decodeUntilQuote(QStringView run, qsizetype& at)
+QByteArray decodeUntilQuote(QStringView run, qsizetype &at)
 {
     QByteArray bytes;
     for (; at < run.size(); ++at) {
@@ -56,18 +56,18 @@ QByteArray decodeUntilQuote(QStringView run, qsizetype& at)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
     const auto breakNumber = qint16(data[0] | (data[1] << 8));
-    const QByteArray rest(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
+    const QByteArray rest(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
     const qsizetype nul = rest.indexOf('\0');
     const QString location = QString::fromUtf8(nul < 0 ? rest : rest.first(nul));
     QList<QByteArray> nameBytes;
     QStringList names;
     if (nul >= 0) {
-        for (const QByteArray& bytes : rest.sliced(nul + 1).split('/')) {
+        for (const QByteArray &bytes : rest.sliced(nul + 1).split('/')) {
             // Names come from the file system, which gives no NUL and never an empty name.
             if (bytes.isEmpty() || bytes.contains('\0'))
                 continue;

@@ -26,25 +26,25 @@ public:
 
     // Queues a step for the next modal window of type Window.
     template<typename Window>
-    void answer(std::function<void(Window*)> step)
+    void answer(std::function<void(Window *)> step)
     {
-        m_steps.push_back({ [](QWidget* w) { return qobject_cast<Window*>(w) != nullptr; },
-                            [step](QWidget* w) { step(qobject_cast<Window*>(w)); } });
+        m_steps.push_back({ [](QWidget *w) { return qobject_cast<Window *>(w) != nullptr; },
+                            [step](QWidget *w) { step(qobject_cast<Window *>(w)); } });
     }
 
     [[nodiscard]] bool allAnswered() const { return m_steps.empty(); }
-    [[nodiscard]] const QStringList& unexpected() const { return m_unexpected; }
+    [[nodiscard]] const QStringList &unexpected() const { return m_unexpected; }
 
 private:
     struct Step
     {
-        std::function<bool(QWidget*)> matches;
-        std::function<void(QWidget*)> run;
+        std::function<bool(QWidget *)> matches;
+        std::function<void(QWidget *)> run;
     };
 
     void poll()
     {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
         if (modal == m_lastAnswered) {
@@ -65,13 +65,13 @@ private:
         closeUnanswered(modal);
     }
 
-    void closeUnanswered(QWidget* modal)
+    void closeUnanswered(QWidget *modal)
     {
         m_unexpected.append(modal->metaObject()->className() + QStringLiteral(": ")
                             + modal->windowTitle());
         m_lastAnswered = modal;
         m_sinceAnswered.start();
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
         else
             modal->close();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,7 +20,7 @@ using namespace tagwell;
 namespace {
 
 // Makes an empty file whose name is exactly these bytes.
-bool touchBytes(const QString& folder, const QByteArray& name)
+bool touchBytes(const QString &folder, const QByteArray &name)
 {
     const QByteArray path = QFile::encodeName(folder) + '/' + name;
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
@@ -60,7 +61,7 @@ std::optional<QByteArray> decodeSource(QStringView source)
 }
 
 // The bytes of a listed name: its text as UTF-8, each escaped byte as itself.
-QByteArray bytesOf(const QString& name)
+QByteArray bytesOf(const QString &name)
 {
     QByteArray bytes;
     for (qsizetype i = 0; i < name.size(); ++i) {
@@ -77,7 +78,7 @@ QByteArray bytesOf(const QString& name)
 }
 
 // The Break number as read by hand: a decimal of the given form, rounded half to even.
-std::optional<qint16> referenceConversion(const QString& text)
+std::optional<qint16> referenceConversion(const QString &text)
 {
     static const QRegularExpression form(
             QStringLiteral("^[ \t]*([+-]?)([0-9]*)(?:\\.([0-9]*))?[ \t]*$"));
@@ -249,9 +250,14 @@ void TestBadInput::folderContents()
     QFETCH(QString, special);
 
     QTemporaryDir dir;
-    for (const QByteArray& name : gifFiles)
+    // QTemporaryDir cannot remove names that are not UTF-8; remove them by their bytes.
+    const auto removeFiles = qScopeGuard([&] {
+        for (const QByteArray &name : gifFiles)
+            ::unlink((QFile::encodeName(dir.path()) + '/' + name).constData());
+    });
+    for (const QByteArray &name : gifFiles)
         QVERIFY2(touchBytes(dir.path(), name), name.constData());
-    const auto at = [&](const char* name) { return QFile::encodeName(dir.filePath(name)); };
+    const auto at = [&](const char *name) { return QFile::encodeName(dir.filePath(name)); };
     if (special == "fifo") {
         QCOMPARE(::mkfifo(at("x.gif").constData(), 0644), 0);
     } else if (special == "dangling") {
@@ -270,7 +276,7 @@ void TestBadInput::folderContents()
     QVERIFY2(listing.ok(), qPrintable(listing.error));
 
     QList<QByteArray> listedBytes;
-    for (const QString& name : listing.names)
+    for (const QString &name : listing.names)
         listedBytes.append(bytesOf(name));
     QList<QByteArray> sortedListed = listedBytes;
     QList<QByteArray> expected = gifFiles;
@@ -282,7 +288,7 @@ void TestBadInput::folderContents()
     const QString code = generateTags(listing.names, u"", 0);
     static const QRegularExpression tag(QStringLiteral("<IMG SRC=\"([^\"]*)\" > "));
     qsizetype position = 0;
-    for (const QByteArray& bytes : listedBytes) {
+    for (const QByteArray &bytes : listedBytes) {
         const QRegularExpressionMatch match =
                 tag.match(code, position, QRegularExpression::NormalMatch,
                           QRegularExpression::AnchorAtOffsetMatchOption);
@@ -301,7 +307,7 @@ void TestBadInput::everyBreakNumberText()
     QStringList previous{ QString() };
     for (int length = 1; length <= 3; ++length) {
         QStringList next;
-        for (const QString& start : previous) {
+        for (const QString &start : previous) {
             for (const QChar c : alphabet)
                 next.append(start + c);
         }
@@ -310,7 +316,7 @@ void TestBadInput::everyBreakNumberText()
     }
 
     int accepted = 0;
-    for (const QString& text : texts) {
+    for (const QString &text : texts) {
         const std::optional<qint16> value = convertBreakNumber(text);
         QVERIFY2(value == referenceConversion(text), qPrintable('"' + text + '"'));
         const BreakNumberVerdict verdict = acceptBreakNumber(text);

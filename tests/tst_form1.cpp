@@ -21,15 +21,15 @@ using namespace tagwell::ui;
 
 namespace {
 
-QString tags(const QStringList& names)
+QString tags(const QStringList &names)
 {
     QString code;
-    for (const QString& name : names)
+    for (const QString &name : names)
         code += "<IMG SRC=\"" + name + "\" > ";
     return code;
 }
 
-QStringList listed(const QListWidget* list)
+QStringList listed(const QListWidget *list)
 {
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
@@ -69,15 +69,15 @@ private slots:
 
 private:
     template<typename T>
-    T* child(const char* name) const
+    T *child(const char *name) const
     {
-        T* widget = m_form->findChild<T*>(QLatin1String(name));
+        T *widget = m_form->findChild<T *>(QLatin1String(name));
         if (!widget)
             qFatal("no child %s", name);
         return widget;
     }
-    void typeFolder(const QString& folder);
-    void click(const char* button)
+    void typeFolder(const QString &folder);
+    void click(const char *button)
     {
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
     }
@@ -89,7 +89,7 @@ private:
 void TestForm1::init()
 {
     m_dir = QTemporaryDir();
-    for (const char* name : { "b.gif", "A.GIF", "c.jpg" }) {
+    for (const char *name : { "b.gif", "A.GIF", "c.jpg" }) {
         QFile file(m_dir.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -105,9 +105,9 @@ void TestForm1::cleanup()
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
-void TestForm1::typeFolder(const QString& folder)
+void TestForm1::typeFolder(const QString &folder)
 {
-    auto* box = child<QLineEdit>("Text2");
+    auto *box = child<QLineEdit>("Text2");
     box->clear();
     QTest::keyClicks(box, folder);
 }
@@ -122,7 +122,7 @@ void TestForm1::startUpState()
     QVERIFY(child<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
 
     QWidgetList visible;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
             visible.append(window);
     }
@@ -171,7 +171,7 @@ void TestForm1::geometry()
     QFETCH(QRect, twips);
 
     QCOMPARE(m_form->centralWidget()->size(), twipsSize(5640, 3045));
-    const auto* widget = m_form->findChild<QWidget*>(name);
+    const auto *widget = m_form->findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     const QRect expected = twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
@@ -195,14 +195,14 @@ void TestForm1::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
     }
-    for (const char* frame : { "Frame1", "Frame2", "Frame3" })
+    for (const char *frame : { "Frame1", "Frame2", "Frame3" })
         QCOMPARE(child<QGroupBox>(frame)->focusPolicy(), Qt::NoFocus);
 }
 
 void TestForm1::printCodeFromTypedFolder()
 {
     QTemporaryDir other;
-    for (const char* name : { "z.gif", "y.GIF" }) {
+    for (const char *name : { "z.gif", "y.GIF" }) {
         QFile file(other.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -217,7 +217,7 @@ void TestForm1::printCodeTwice()
     typeFolder(m_dir.path());
     click("Command1");
     click("Command1");
-    auto* code = child<QPlainTextEdit>("Text1");
+    auto *code = child<QPlainTextEdit>("Text1");
     QCOMPARE(code->toPlainText(), tags({ "A.GIF", "b.gif" }).repeated(2));
     QCOMPARE(code->textCursor().position(), code->toPlainText().size());
     // Each run is one undo step.
@@ -227,7 +227,7 @@ void TestForm1::printCodeTwice()
 
 void TestForm1::printCodeReplacesSelection()
 {
-    auto* code = child<QPlainTextEdit>("Text1");
+    auto *code = child<QPlainTextEdit>("Text1");
     code->setPlainText("head SELECTED tail");
     QTextCursor cursor = code->textCursor();
     cursor.setPosition(5);
@@ -245,7 +245,7 @@ void TestForm1::printCodeReplacesSelection()
 void TestForm1::printCodeWithoutImagesKeepsSelection()
 {
     QTemporaryDir empty;
-    auto* code = child<QPlainTextEdit>("Text1");
+    auto *code = child<QPlainTextEdit>("Text1");
     code->setPlainText("keep me");
     code->selectAll();
     typeFolder(empty.path());
@@ -275,13 +275,13 @@ void TestForm1::printCodeFailure()
     folder.replace("DIR", m_dir.path());
     message.replace("DIR", m_dir.path());
 
-    auto* code = child<QPlainTextEdit>("Text1");
+    auto *code = child<QPlainTextEdit>("Text1");
     code->setPlainText("untouched");
     QVERIFY(child<QListWidget>("File1")->count() > 0);
 
     QString shownTitle, shownText;
     ModalAnswerer answerer;
-    answerer.answer<QMessageBox>([&](QMessageBox* box) {
+    answerer.answer<QMessageBox>([&](QMessageBox *box) {
         shownTitle = box->windowTitle();
         shownText = box->text();
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
@@ -318,7 +318,7 @@ void TestForm1::focusSelectsToTheEnd()
     QFETCH(QString, how);
     QFETCH(int, selectedFrom);
 
-    auto* code = child<QPlainTextEdit>("Text1");
+    auto *code = child<QPlainTextEdit>("Text1");
     code->setPlainText("0123456789");
     QTextCursor cursor = code->textCursor();
     cursor.setPosition(cursorAt);
@@ -345,7 +345,7 @@ void TestForm1::focusSelectsToTheEnd()
 
 void TestForm1::codeBoxTabLeavesIt()
 {
-    auto* code = child<QPlainTextEdit>("Text1");
+    auto *code = child<QPlainTextEdit>("Text1");
     code->setFocus();
     QTest::keyClicks(code, "typed");
     QTest::keyClick(code, Qt::Key_Tab);
@@ -415,7 +415,7 @@ void TestForm1::exitClosesEveryWindow()
         QVERIFY(m_form->close());
     else
         child<QAction>("mnuFileExit")->trigger();
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 }
 

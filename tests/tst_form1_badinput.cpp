@@ -46,11 +46,11 @@ private slots:
 
 private:
     // Presses "Print Code" with `folder` in the folder box; gives the message shown, if any.
-    QString printCode(const QString& folder);
+    QString printCode(const QString &folder);
     template<typename T>
-    T* child(const char* name) const
+    T *child(const char *name) const
     {
-        return m_form->findChild<T*>(QLatin1String(name));
+        return m_form->findChild<T *>(QLatin1String(name));
     }
 
     QTemporaryDir m_dir;
@@ -61,7 +61,7 @@ void TestForm1BadInput::init()
 {
     m_dir = QTemporaryDir();
     QVERIFY(QDir(m_dir.path()).mkpath("pics"));
-    for (const char* name : { "pics/a.gif", "pics/b.gif", "file.gif" }) {
+    for (const char *name : { "pics/a.gif", "pics/b.gif", "file.gif" }) {
         QFile file(m_dir.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -77,11 +77,11 @@ void TestForm1BadInput::cleanup()
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
-QString TestForm1BadInput::printCode(const QString& folder)
+QString TestForm1BadInput::printCode(const QString &folder)
 {
     ModalAnswerer answerer;
     QString shown;
-    answerer.answer<QMessageBox>([&](QMessageBox* box) {
+    answerer.answer<QMessageBox>([&](QMessageBox *box) {
         shown = box->windowTitle() + ": " + box->text();
         box->accept();
     });
@@ -121,8 +121,8 @@ void TestForm1BadInput::folderTexts()
     QFETCH(QString, message);
     folder.replace("DIR", m_dir.path());
 
-    auto* code = child<QPlainTextEdit>("Text1");
-    auto* list = child<QListWidget>("File1");
+    auto *code = child<QPlainTextEdit>("Text1");
+    auto *list = child<QListWidget>("File1");
     code->setPlainText("before");
     code->moveCursor(QTextCursor::End);
     list->addItem("stale.gif");
@@ -144,8 +144,8 @@ void TestForm1BadInput::folderRemovedAfterBrowse()
     const QString folder = m_dir.filePath("pics");
     {
         ModalAnswerer browse;
-        browse.answer<QFileDialog>([&](QFileDialog* dialog) {
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        browse.answer<QFileDialog>([&](QFileDialog *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
             name->setText(folder);
             QTest::keyClick(name, Qt::Key_Return);
         });
@@ -158,7 +158,7 @@ void TestForm1BadInput::folderRemovedAfterBrowse()
     child<QPlainTextEdit>("Text1")->setPlainText("kept");
     ModalAnswerer print;
     QString shown;
-    print.answer<QMessageBox>([&](QMessageBox* box) {
+    print.answer<QMessageBox>([&](QMessageBox *box) {
         shown = box->text();
         box->accept();
     });
@@ -267,23 +267,23 @@ void TestForm1BadInput::breakNumbers()
     ModalAnswerer answerer;
     QString shown;
     bool stayedOpen = false;
-    answerer.answer<frmOptions>([&](frmOptions* options) {
-        auto* field = options->findChild<QLineEdit*>("txtBreakNumber");
+    answerer.answer<frmOptions>([&](frmOptions *options) {
+        auto *field = options->findChild<QLineEdit *>("txtBreakNumber");
         field->clear();
         QTest::keyClicks(field, text);
-        QTest::mouseClick(options->findChild<QPushButton*>("cmdOptionsOk"), Qt::LeftButton);
+        QTest::mouseClick(options->findChild<QPushButton *>("cmdOptionsOk"), Qt::LeftButton);
     });
     if (!refusal.isEmpty()) {
-        answerer.answer<QMessageBox>([&](QMessageBox* box) {
+        answerer.answer<QMessageBox>([&](QMessageBox *box) {
             shown = box->text();
             box->accept();
         });
-        answerer.answer<frmOptions>([&](frmOptions* options) {
+        answerer.answer<frmOptions>([&](frmOptions *options) {
             stayedOpen = options->isVisible();
             options->close(); // the close box: the refused text must not stay
         });
     }
-    m_form->findChild<QAction*>("mnuOptions")->trigger();
+    m_form->findChild<QAction *>("mnuOptions")->trigger();
     QVERIFY(answerer.allAnswered());
     QCOMPARE(answerer.unexpected(), QStringList());
     QCOMPARE(shown, refusal);
@@ -291,7 +291,7 @@ void TestForm1BadInput::breakNumbers()
     QCOMPARE(m_form->options()->texts().breakNumber, refusal.isEmpty() ? text : "0");
 
     QTemporaryDir four;
-    for (const char* name : { "1.gif", "2.gif", "3.gif", "4.gif" }) {
+    for (const char *name : { "1.gif", "2.gif", "3.gif", "4.gif" }) {
         QFile file(four.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }

@@ -26,11 +26,11 @@ private slots:
 
 private:
     // Opens How To from the Help menu and runs `step` on it while it is shown.
-    bool whileOpen(const std::function<void(frmHowTo*)>& step)
+    bool whileOpen(const std::function<void(frmHowTo *)> &step)
     {
         ModalAnswerer answerer;
         answerer.answer<frmHowTo>(step);
-        m_form->findChild<QAction*>("mnuHelpHowto")->trigger();
+        m_form->findChild<QAction *>("mnuHelpHowto")->trigger();
         return answerer.allAnswered() && answerer.unexpected().isEmpty();
     }
 
@@ -65,25 +65,25 @@ void TestFrmHowTo::guideText()
 
 void TestFrmHowTo::showsTheGuideAndScrolls()
 {
-    const bool answered = whileOpen([](frmHowTo* howTo) {
+    const bool answered = whileOpen([](frmHowTo *howTo) {
         QCOMPARE(howTo->windowTitle(), QStringLiteral("How To Use Tagwell"));
         QCOMPARE(howTo->size(), twipsSize(4680, 2250));
-        auto* text = howTo->findChild<QPlainTextEdit*>("Text1");
+        auto *text = howTo->findChild<QPlainTextEdit *>("Text1");
         QCOMPARE(text->geometry(), twipsRect(0, 0, 4695, 1815));
-        QCOMPARE(howTo->findChild<QPushButton*>("Command1")->geometry(),
+        QCOMPARE(howTo->findChild<QPushButton *>("Command1")->geometry(),
                  twipsRect(1680, 1920, 1215, 315));
         QVERIFY(!text->isReadOnly());
         QVERIFY(text->toPlainText().startsWith("A quick guide to using Tagwell:\n"));
         QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
-        QScrollBar* bar = text->verticalScrollBar();
+        QScrollBar *bar = text->verticalScrollBar();
         QVERIFY(bar->maximum() > 0); // the guide is longer than the box
         text->setFocus();
         QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(bar->value(), bar->maximum());
         const QRect last = text->cursorRect();
         QVERIFY(text->viewport()->rect().contains(last));
-        QTest::mouseClick(howTo->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(howTo->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     });
     QVERIFY(answered);
     QVERIFY(m_form->howTo()->isHidden());
@@ -99,18 +99,18 @@ void TestFrmHowTo::editsSurviveHiding_data()
 void TestFrmHowTo::editsSurviveHiding()
 {
     QFETCH(bool, closeBox);
-    QVERIFY(whileOpen([&](frmHowTo* howTo) {
-        auto* text = howTo->findChild<QPlainTextEdit*>("Text1");
+    QVERIFY(whileOpen([&](frmHowTo *howTo) {
+        auto *text = howTo->findChild<QPlainTextEdit *>("Text1");
         text->moveCursor(QTextCursor::Start);
         QTest::keyClicks(text, "My note. ");
         if (closeBox)
             howTo->close();
         else
-            QTest::mouseClick(howTo->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            QTest::mouseClick(howTo->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     }));
     QString shown;
-    QVERIFY(whileOpen([&](frmHowTo* howTo) {
-        shown = howTo->findChild<QPlainTextEdit*>("Text1")->toPlainText();
+    QVERIFY(whileOpen([&](frmHowTo *howTo) {
+        shown = howTo->findChild<QPlainTextEdit *>("Text1")->toPlainText();
         howTo->close();
     }));
     QVERIFY(shown.startsWith("My note. A quick guide"));

@@ -34,11 +34,11 @@ private slots:
 
 private:
     // Opens the Options window from the menu and runs `step` on it while it is shown.
-    void whileOpen(const std::function<void(frmOptions*)>& step);
+    void whileOpen(const std::function<void(frmOptions *)> &step);
     template<typename T>
-    static T* child(QWidget* window, const char* name)
+    static T *child(QWidget *window, const char *name)
     {
-        T* widget = window->findChild<T*>(QLatin1String(name));
+        T *widget = window->findChild<T *>(QLatin1String(name));
         if (!widget)
             qFatal("no child %s", name);
         return widget;
@@ -59,17 +59,17 @@ void TestFrmOptions::cleanup()
     m_form.reset();
 }
 
-void TestFrmOptions::whileOpen(const std::function<void(frmOptions*)>& step)
+void TestFrmOptions::whileOpen(const std::function<void(frmOptions *)> &step)
 {
     ModalAnswerer answerer;
     bool ran = false;
-    answerer.answer<frmOptions>([&](frmOptions* options) {
+    answerer.answer<frmOptions>([&](frmOptions *options) {
         ran = true;
         step(options);
         if (options->isVisible())
             options->close(); // the step failed part-way; do not leave the test hanging
     });
-    m_form->findChild<QAction*>("mnuOptions")->trigger();
+    m_form->findChild<QAction *>("mnuOptions")->trigger();
     QVERIFY(ran);
     QCOMPARE(answerer.unexpected(), QStringList());
     QVERIFY(m_form->options()->isHidden());
@@ -77,7 +77,7 @@ void TestFrmOptions::whileOpen(const std::function<void(frmOptions*)>& step)
 
 void TestFrmOptions::opensWithStartTexts()
 {
-    whileOpen([](frmOptions* options) {
+    whileOpen([](frmOptions *options) {
         QCOMPARE(options->windowTitle(), QStringLiteral("Options"));
         QVERIFY(options->isModal());
         QCOMPARE(child<QLineEdit>(options, "txtFileLocation")->text(), QString());
@@ -122,9 +122,9 @@ void TestFrmOptions::geometry()
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, twips);
-    whileOpen([&](frmOptions* options) {
+    whileOpen([&](frmOptions *options) {
         QCOMPARE(options->size(), twipsSize(3375, 2085));
-        const auto* widget = options->findChild<QWidget*>(name);
+        const auto *widget = options->findChild<QWidget *>(name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(),
@@ -138,9 +138,9 @@ void TestFrmOptions::geometry()
 
 void TestFrmOptions::okKeepsAcceptedTexts()
 {
-    whileOpen([](frmOptions* options) {
-        auto* location = child<QLineEdit>(options, "txtFileLocation");
-        auto* breakNumber = child<QLineEdit>(options, "txtBreakNumber");
+    whileOpen([](frmOptions *options) {
+        auto *location = child<QLineEdit>(options, "txtFileLocation");
+        auto *breakNumber = child<QLineEdit>(options, "txtBreakNumber");
         QTest::keyClicks(location, "img/");
         breakNumber->selectAll();
         QTest::keyClicks(breakNumber, "4");
@@ -148,7 +148,7 @@ void TestFrmOptions::okKeepsAcceptedTexts()
     });
     QCOMPARE(m_form->options()->texts(), (OptionTexts{ "img/", "4" }));
     // Shown again, the window holds them still.
-    whileOpen([](frmOptions* options) {
+    whileOpen([](frmOptions *options) {
         QCOMPARE(child<QLineEdit>(options, "txtFileLocation")->text(), QStringLiteral("img/"));
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
@@ -177,29 +177,29 @@ void TestFrmOptions::okRefuses()
     QString title, shown;
     bool reopened = false;
 
-    answerer.answer<frmOptions>([&](frmOptions* options) {
-        auto* breakNumber = child<QLineEdit>(options, "txtBreakNumber");
+    answerer.answer<frmOptions>([&](frmOptions *options) {
+        auto *breakNumber = child<QLineEdit>(options, "txtBreakNumber");
         breakNumber->clear();
         QTest::keyClicks(breakNumber, text);
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
-    answerer.answer<QMessageBox>([&](QMessageBox* box) {
+    answerer.answer<QMessageBox>([&](QMessageBox *box) {
         title = box->windowTitle();
         shown = box->text();
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    answerer.answer<frmOptions>([&](frmOptions* options) {
+    answerer.answer<frmOptions>([&](frmOptions *options) {
         reopened = options->isVisible();
-        auto* breakNumber = child<QLineEdit>(options, "txtBreakNumber");
+        auto *breakNumber = child<QLineEdit>(options, "txtBreakNumber");
         QCOMPARE(breakNumber->text(), text);
         QCOMPARE(options->focusWidget(), breakNumber);
         breakNumber->selectAll();
         QTest::keyClicks(breakNumber, "5");
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
-    m_form->findChild<QAction*>("mnuOptions")->trigger();
+    m_form->findChild<QAction *>("mnuOptions")->trigger();
 
     QVERIFY(answerer.allAnswered());
     QCOMPARE(answerer.unexpected(), QStringList());
@@ -211,7 +211,7 @@ void TestFrmOptions::okRefuses()
 
 void TestFrmOptions::clearThenOk()
 {
-    whileOpen([](frmOptions* options) {
+    whileOpen([](frmOptions *options) {
         QTest::keyClicks(child<QLineEdit>(options, "txtFileLocation"), "images/");
         child<QLineEdit>(options, "txtBreakNumber")->setText("4");
         QTest::mouseClick(child<QPushButton>(options, "Command1"), Qt::LeftButton);
@@ -224,11 +224,11 @@ void TestFrmOptions::clearThenOk()
 
 void TestFrmOptions::closeBoxPutsBackTheTexts()
 {
-    whileOpen([](frmOptions* options) {
+    whileOpen([](frmOptions *options) {
         child<QLineEdit>(options, "txtFileLocation")->setText("kept/");
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
-    whileOpen([](frmOptions* options) {
+    whileOpen([](frmOptions *options) {
         QTest::keyClicks(child<QLineEdit>(options, "txtFileLocation"), "more/");
         child<QLineEdit>(options, "txtBreakNumber")->setText("-3");
         options->close();
@@ -238,9 +238,9 @@ void TestFrmOptions::closeBoxPutsBackTheTexts()
 
 void TestFrmOptions::enterAndEscapeDoNothing()
 {
-    whileOpen([](frmOptions* options) {
-        for (const char* name : { "txtFileLocation", "txtBreakNumber", "cmdOptionsOk" }) {
-            auto* widget = child<QWidget>(options, name);
+    whileOpen([](frmOptions *options) {
+        for (const char *name : { "txtFileLocation", "txtBreakNumber", "cmdOptionsOk" }) {
+            auto *widget = child<QWidget>(options, name);
             widget->setFocus();
             for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape }) {
                 QTest::keyClick(widget, key);
@@ -253,8 +253,8 @@ void TestFrmOptions::enterAndEscapeDoNothing()
 
 void TestFrmOptions::breakNumberTakesThreeCharacters()
 {
-    whileOpen([](frmOptions* options) {
-        auto* breakNumber = child<QLineEdit>(options, "txtBreakNumber");
+    whileOpen([](frmOptions *options) {
+        auto *breakNumber = child<QLineEdit>(options, "txtBreakNumber");
         breakNumber->clear();
         QTest::keyClicks(breakNumber, "1234");
         QCOMPARE(breakNumber->text(), QStringLiteral("123"));

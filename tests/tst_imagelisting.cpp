@@ -11,7 +11,7 @@ using namespace tagwell;
 
 namespace {
 
-void touch(const QString& path)
+void touch(const QString &path)
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
@@ -60,7 +60,7 @@ void TestImageListing::listsGifFilesInNameOrder()
     QFETCH(QStringList, files);
     QFETCH(QStringList, expected);
     QTemporaryDir dir;
-    for (const QString& name : files)
+    for (const QString &name : files)
         touch(dir.filePath(name));
 
     const ImageListing listing = listImages(dir.path());
@@ -77,11 +77,11 @@ void TestImageListing::orderIsCaseInsensitiveCompare()
                              "\uFF41.gif",  "z.gif",           "Z.gif",           "_.gif",
                              "[.gif",       "\u0130.gif",      "i.gif",           "I.gif" };
     QTemporaryDir dir;
-    for (const QString& name : names)
+    for (const QString &name : names)
         touch(dir.filePath(name));
 
     QStringList expected = names;
-    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+    std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
         if (const int c = a.compare(b, Qt::CaseInsensitive))
             return c < 0;
         return a < b;

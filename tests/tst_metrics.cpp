@@ -26,14 +26,14 @@ private slots:
 
 private:
     std::unique_ptr<Form1> m_form;
-    QList<QWidget*> m_windows;
+    QList<QWidget *> m_windows;
 };
 
 void TestMetrics::initTestCase()
 {
     m_form = std::make_unique<Form1>();
     m_windows = { m_form.get(), m_form->options(), m_form->howTo(), new frmAbout(m_form.get()) };
-    for (QWidget* window : m_windows) {
+    for (QWidget *window : m_windows) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -47,14 +47,14 @@ void TestMetrics::twipsToPixels()
 
 void TestMetrics::captionsFit_data()
 {
-    QTest::addColumn<QWidget*>("control");
-    for (QWidget* window : m_windows) {
-        const QList<QWidget*> controls = window->findChildren<QWidget*>();
-        for (QWidget* control : controls) {
-            const bool captioned = qobject_cast<QPushButton*>(control)
-                    || qobject_cast<QGroupBox*>(control)
-                    || (qobject_cast<QLabel*>(control)
-                        && !qobject_cast<QLabel*>(control)->text().isEmpty());
+    QTest::addColumn<QWidget *>("control");
+    for (QWidget *window : m_windows) {
+        const QList<QWidget *> controls = window->findChildren<QWidget *>();
+        for (QWidget *control : controls) {
+            const bool captioned = qobject_cast<QPushButton *>(control)
+                    || qobject_cast<QGroupBox *>(control)
+                    || (qobject_cast<QLabel *>(control)
+                        && !qobject_cast<QLabel *>(control)->text().isEmpty());
             if (captioned && control->window() == window && !control->objectName().isEmpty()) {
                 QTest::addRow("%s %s", qPrintable(window->objectName()),
                               qPrintable(control->objectName()))
@@ -66,11 +66,11 @@ void TestMetrics::captionsFit_data()
 
 void TestMetrics::captionsFit()
 {
-    QFETCH(QWidget*, control);
+    QFETCH(QWidget *, control);
     const QFontMetrics metrics = control->fontMetrics();
     QCOMPARE(control->font().family(), windowFont().family());
 
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
         const int frame =
                 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
                 + button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
@@ -81,7 +81,7 @@ void TestMetrics::captionsFit()
                                     .arg(needed)
                                     .arg(button->width())));
         QVERIFY(metrics.height() <= button->height());
-    } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+    } else if (auto *box = qobject_cast<QGroupBox *>(control)) {
         QStyleOptionGroupBox option;
         option.initFrom(box);
         option.text = box->title();
@@ -90,7 +90,7 @@ void TestMetrics::captionsFit()
                                                          QStyle::SC_GroupBoxLabel, box);
         QVERIFY(label.width() >= metrics.horizontalAdvance(box->title()));
         QVERIFY2(label.right() < box->width(), qPrintable(box->title()));
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
         const int needed = metrics.horizontalAdvance(label->text());
         QVERIFY2(needed <= label->contentsRect().width(),
                  qPrintable(QStringLiteral("%1 needs %2 px, has %3")
@@ -103,8 +103,8 @@ void TestMetrics::captionsFit()
 
 void TestMetrics::breakNumberFieldCoversTheBlanks()
 {
-    const auto* label = m_form->options()->findChild<QLabel*>("Label2");
-    const auto* field = m_form->options()->findChild<QLineEdit*>("txtBreakNumber");
+    const auto *label = m_form->options()->findChild<QLabel *>("Label2");
+    const auto *field = m_form->options()->findChild<QLineEdit *>("txtBreakNumber");
     QCOMPARE(label->parentWidget(), field->parentWidget());
 
     const QString before = QStringLiteral("Insert <BR> after every");

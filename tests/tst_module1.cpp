@@ -19,14 +19,14 @@ const QString title = QStringLiteral("Select the folder containing the pictures 
 
 // Answers the folder dialog as a user would: types `folder` and presses Enter, or Escape
 // when `folder` is empty.
-void answerFolderDialog(ModalAnswerer& answerer, const QString& folder, QWidget* owner,
-                        bool* checked)
+void answerFolderDialog(ModalAnswerer &answerer, const QString &folder, QWidget *owner,
+                        bool *checked)
 {
-    answerer.answer<QFileDialog>([=](QFileDialog* dialog) {
+    answerer.answer<QFileDialog>([=](QFileDialog *dialog) {
         *checked = dialog->windowTitle() == title && dialog->fileMode() == QFileDialog::Directory
                 && dialog->testOption(QFileDialog::ShowDirsOnly) && dialog->isModal()
                 && dialog->parentWidget() == owner;
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
         if (folder.isEmpty() || !name) {
             QTest::keyClick(dialog, Qt::Key_Escape);
             return;
@@ -91,22 +91,22 @@ void TestModule1::browseFillsFolderBoxAndList()
     QFETCH(bool, choose);
     const QString folder = m_dir.filePath("browse");
     QVERIFY(QDir().mkpath(folder));
-    for (const char* name : { "two.gif", "One.GIF", "three.png" }) {
+    for (const char *name : { "two.gif", "One.GIF", "three.png" }) {
         QFile file(QDir(folder).filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
     Form1 form;
     form.show();
-    auto* box = form.findChild<QLineEdit*>("Text2");
-    auto* list = form.findChild<QListWidget*>("File1");
+    auto *box = form.findChild<QLineEdit *>("Text2");
+    auto *list = form.findChild<QListWidget *>("File1");
     box->setText("previous");
     list->addItem("stale.gif");
 
     ModalAnswerer answerer;
     bool checked = false;
     answerFolderDialog(answerer, choose ? folder : QString(), &form, &checked);
-    QTest::mouseClick(form.findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QPushButton *>("Command3"), Qt::LeftButton);
 
     QVERIFY(answerer.allAnswered());
     QCOMPARE(answerer.unexpected(), QStringList()); // no message box either

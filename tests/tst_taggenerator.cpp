@@ -7,7 +7,7 @@ using namespace tagwell;
 
 namespace {
 
-QString tag(const QString& source, bool withBreak)
+QString tag(const QString &source, bool withBreak)
 {
     return QStringLiteral("<IMG SRC=\"") + source + (withBreak ? "\" > <BR> " : "\" > ");
 }

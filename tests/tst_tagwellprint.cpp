@@ -13,7 +13,7 @@ struct Run
     int exitCode = -1;
 };
 
-Run runPrint(const QStringList& arguments)
+Run runPrint(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral(TAGWELL_PRINT_PATH), arguments);
@@ -43,7 +43,7 @@ private:
 void TestTagwellPrint::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    for (const char* name : { "a.gif", "b.gif", "c.gif", "d.png", "x\"y.gif" }) {
+    for (const char *name : { "a.gif", "b.gif", "c.gif", "d.png", "x\"y.gif" }) {
         QFile file(m_dir.filePath(QString::fromUtf8(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }

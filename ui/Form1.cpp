@@ -30,13 +30,13 @@ class BusyCursor
 public:
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
 } // namespace
 
-Form1::Form1(QWidget* parent)
+Form1::Form1(QWidget *parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -57,7 +57,7 @@ Form1::Form1(QWidget* parent)
 
 void Form1::createControls()
 {
-    auto* client = new QWidget(this);
+    auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
@@ -95,7 +95,7 @@ void Form1::createControls()
     Command4 = placeChild<QPushButton>(Frame2, "Command4", twipsRect(2040, 1800, 1455, 255),
                                        QStringLiteral("Clear Code"));
 
-    const QList<QWidget*> tabOrder{ File1, Command1, Text2, Command3, Text1, Command2, Command4 };
+    const QList<QWidget *> tabOrder{ File1, Command1, Text2, Command3, Text1, Command2, Command4 };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -107,15 +107,15 @@ void Form1::createControls()
 
 void Form1::createMenu()
 {
-    const auto addMenu = [this](const char* name, const QString& caption) {
-        QMenu* menu = menuBar()->addMenu(caption);
+    const auto addMenu = [this](const char *name, const QString &caption) {
+        QMenu *menu = menuBar()->addMenu(caption);
         menu->setObjectName(QLatin1String(name));
         menu->menuAction()->setObjectName(QLatin1String(name));
         return menu;
     };
-    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
+    const auto addItem = [this](QMenu *menu, const char *name, const QString &caption,
                                 void (Form1::*handler)()) {
-        QAction* action = menu->addAction(caption);
+        QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
@@ -136,14 +136,14 @@ void Form1::createMenu()
                            &Form1::mnuHelpAbout_Click);
 }
 
-frmOptions* Form1::options()
+frmOptions *Form1::options()
 {
     if (!m_options)
         m_options = new frmOptions(this);
     return m_options;
 }
 
-frmHowTo* Form1::howTo()
+frmHowTo *Form1::howTo()
 {
     if (!m_howTo)
         m_howTo = new frmHowTo(this);
@@ -154,26 +154,26 @@ QString Form1::codeText() const
 {
     // Unlike toPlainText(), keeps non-breaking spaces as they are.
     QString text = Text1->document()->toRawText();
-    for (QChar& c : text) {
+    for (QChar &c : text) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = u'\n';
     }
     return text;
 }
 
-ImageListing Form1::setImageFolder(const QString& folder)
+ImageListing Form1::setImageFolder(const QString &folder)
 {
     ImageListing listing = listImages(folder);
     File1->clear();
     QStringList shown;
     shown.reserve(listing.names.size());
-    for (const QString& name : listing.names)
+    for (const QString &name : listing.names)
         shown.append(displayFileName(name));
     File1->addItems(shown);
     return listing;
 }
 
-void Form1::reportFailure(const ImageListing& listing)
+void Form1::reportFailure(const ImageListing &listing)
 {
     showMessage(this, applicationTitle(), listing.error);
 }
@@ -236,12 +236,12 @@ void Form1::Text1_GotFocus()
     Text1->setTextCursor(cursor);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event)
+bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Text1 && event->type() == QEvent::FocusIn) {
         Text1_GotFocus();
         // The click that brings the focus must not undo the selection just made.
-        m_focusClickPending = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        m_focusClickPending = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
     } else if (watched == Text1 && event->type() == QEvent::FocusOut) {
         m_focusClickPending = false;
     } else if (watched == Text1->viewport() && m_focusClickPending) {
@@ -260,8 +260,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::closeOtherWindows()
 {
-    const QList<QDialog*> dialogs = findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
-    for (QDialog* dialog : dialogs)
+    const QList<QDialog *> dialogs = findChildren<QDialog *>(Qt::FindDirectChildrenOnly);
+    for (QDialog *dialog : dialogs)
         dialog->hide();
 }
 
@@ -272,7 +272,7 @@ void Form1::mnuFileExit_Click()
     QCoreApplication::quit();
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void Form1::closeEvent(QCloseEvent *event)
 {
     // The close box ends the program too, rather than leave hidden windows running.
     closeOtherWindows();
@@ -297,7 +297,7 @@ void Form1::mnuHelpHowto_Click()
 
 void Form1::mnuHelpAbout_Click()
 {
-    auto* about = new frmAbout(this);
+    auto *about = new frmAbout(this);
     about->exec();
 }
 

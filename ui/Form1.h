@@ -25,18 +25,18 @@ class Form1 : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    explicit Form1(QWidget *parent = nullptr);
 
     // Each made the first time it is needed; the Options window exists from start-up.
-    [[nodiscard]] frmOptions* options();
-    [[nodiscard]] frmHowTo* howTo();
+    [[nodiscard]] frmOptions *options();
+    [[nodiscard]] frmHowTo *howTo();
 
     // The code box's whole text, line ends as "\n".
     [[nodiscard]] QString codeText() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
@@ -55,29 +55,29 @@ private:
     void mnuHelpAbout_Click();
 
     // Points the image list at `folder`: it shows the folder's GIF names, or none on a failure.
-    ImageListing setImageFolder(const QString& folder);
-    void reportFailure(const ImageListing& listing);
+    ImageListing setImageFolder(const QString &folder);
+    void reportFailure(const ImageListing &listing);
     void closeOtherWindows();
 
-    QGroupBox* Frame1;
-    QListWidget* File1;
-    QPushButton* Command1;
-    QGroupBox* Frame3;
-    QLineEdit* Text2;
-    QPushButton* Command3;
-    QGroupBox* Frame2;
-    QPlainTextEdit* Text1;
-    QPushButton* Command2;
-    QPushButton* Command4;
+    QGroupBox *Frame1;
+    QListWidget *File1;
+    QPushButton *Command1;
+    QGroupBox *Frame3;
+    QLineEdit *Text2;
+    QPushButton *Command3;
+    QGroupBox *Frame2;
+    QPlainTextEdit *Text1;
+    QPushButton *Command2;
+    QPushButton *Command4;
 
-    QMenu* mnuFile;
-    QAction* mnuFileExit;
-    QMenu* mnuEdit;
-    QAction* mnuEditClearCode;
-    QAction* mnuOptions;
-    QMenu* mnuHelp;
-    QAction* mnuHelpHowto;
-    QAction* mnuHelpAbout;
+    QMenu *mnuFile;
+    QAction *mnuFileExit;
+    QMenu *mnuEdit;
+    QAction *mnuEditClearCode;
+    QAction *mnuOptions;
+    QMenu *mnuHelp;
+    QAction *mnuHelpHowto;
+    QAction *mnuHelpAbout;
 
     QPointer<frmOptions> m_options;
     QPointer<frmHowTo> m_howTo;

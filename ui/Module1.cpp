@@ -5,7 +5,7 @@
 
 namespace tagwell::ui {
 
-QString PickFolder(QWidget* owner, const QString& title)
+QString PickFolder(QWidget *owner, const QString &title)
 {
     const QString folder =
             QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly);

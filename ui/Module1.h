@@ -8,6 +8,6 @@ namespace tagwell::ui {
 
 // Lets the user choose a folder in the platform's folder picker, modal to `owner`, offering only
 // folders. Gives the folder's full path in the platform's notation, or the empty text on cancel.
-[[nodiscard]] QString PickFolder(QWidget* owner, const QString& title);
+[[nodiscard]] QString PickFolder(QWidget *owner, const QString &title);
 
 } // namespace tagwell::ui

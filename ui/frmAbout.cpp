@@ -11,10 +11,10 @@ namespace tagwell::ui {
 
 namespace {
 
-QLabel* placeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+QLabel *placeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                    bool black = false)
 {
-    auto* label = placeChild<QLabel>(parent, name, geometry, text);
+    auto *label = placeChild<QLabel>(parent, name, geometry, text);
     if (black) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
@@ -23,10 +23,10 @@ QLabel* placeLabel(QWidget* parent, const char* name, const QRect& geometry, con
     return label;
 }
 
-QLabel* placePicture(QWidget* parent, const char* name, const QRect& geometry, const QString& file,
+QLabel *placePicture(QWidget *parent, const char *name, const QRect &geometry, const QString &file,
                      bool framed)
 {
-    auto* picture = placeChild<QLabel>(parent, name, geometry);
+    auto *picture = placeChild<QLabel>(parent, name, geometry);
     picture->setPixmap(QPixmap(file));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (framed)
@@ -36,7 +36,7 @@ QLabel* placePicture(QWidget* parent, const char* name, const QRect& geometry, c
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* parent)
+frmAbout::frmAbout(QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                       | Qt::WindowCloseButtonHint)

@@ -14,21 +14,21 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget* parent);
+    explicit frmAbout(QWidget *parent);
 
 private:
     void Form_Load();
     void cmdOK_Click();
 
-    QGroupBox* Frame1;
-    QLabel* Picture1;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* lblDescription;
-    QLabel* Label1;
-    QLabel* Picture2;
-    QLabel* Label2;
-    QPushButton* cmdOk;
+    QGroupBox *Frame1;
+    QLabel *Picture1;
+    QLabel *lblTitle;
+    QLabel *lblVersion;
+    QLabel *lblDescription;
+    QLabel *Label1;
+    QLabel *Picture2;
+    QLabel *Label2;
+    QPushButton *cmdOk;
 };
 
 } // namespace tagwell::ui

@@ -7,7 +7,7 @@
 
 namespace tagwell::ui {
 
-frmHowTo::frmHowTo(QWidget* parent)
+frmHowTo::frmHowTo(QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                       | Qt::WindowCloseButtonHint)
@@ -33,7 +33,7 @@ frmHowTo::frmHowTo(QWidget* parent)
 
 QString frmHowTo::guideText()
 {
-    static const char16_t* const lines[] = {
+    static const char16_t *const lines[] = {
         u"A quick guide to using Tagwell:",
         u" ",
         u"1) Click the BROWSE button to select the folder in which the ",
@@ -58,7 +58,7 @@ QString frmHowTo::guideText()
         u"number of images that should appear in a row into the Break Number box.",
     };
     QString text;
-    for (const char16_t* line : lines)
+    for (const char16_t *line : lines)
         text += QString::fromUtf16(line) + QStringLiteral("\r\n");
     return text;
 }

@@ -13,7 +13,7 @@ class frmHowTo : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmHowTo(QWidget* parent);
+    explicit frmHowTo(QWidget *parent);
 
     // The guide as first shown, each line ended by CR LF.
     [[nodiscard]] static QString guideText();
@@ -21,8 +21,8 @@ public:
 private:
     void Command1_Click();
 
-    QPlainTextEdit* Text1;
-    QPushButton* Command1;
+    QPlainTextEdit *Text1;
+    QPushButton *Command1;
 };
 
 } // namespace tagwell::ui

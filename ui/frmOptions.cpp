@@ -11,7 +11,7 @@
 
 namespace tagwell::ui {
 
-frmOptions::frmOptions(QWidget* parent)
+frmOptions::frmOptions(QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                       | Qt::WindowCloseButtonHint)
@@ -44,7 +44,7 @@ frmOptions::frmOptions(QWidget* parent)
                                            QStringLiteral("Ok"));
     Command1 = placeChild<QPushButton>(this, "Command1", twipsRect(1920, 1800, 975, 255),
                                        QStringLiteral("Clear"));
-    for (QPushButton* button : { cmdOptionsOk, Command1 }) {
+    for (QPushButton *button : { cmdOptionsOk, Command1 }) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
@@ -62,25 +62,25 @@ OptionTexts frmOptions::texts() const
     return { txtFileLocation->text(), txtBreakNumber->text() };
 }
 
-void frmOptions::setBreakNumber(const QString& text)
+void frmOptions::setBreakNumber(const QString &text)
 {
     txtBreakNumber->setText(text);
 }
 
-void frmOptions::setTexts(const OptionTexts& texts)
+void frmOptions::setTexts(const OptionTexts &texts)
 {
     txtFileLocation->setText(texts.fileLocation);
     txtBreakNumber->setText(texts.breakNumber);
 }
 
-void frmOptions::showEvent(QShowEvent* event)
+void frmOptions::showEvent(QShowEvent *event)
 {
     m_textsWhenShown = texts();
     txtFileLocation->setFocus();
     QDialog::showEvent(event);
 }
 
-void frmOptions::keyPressEvent(QKeyEvent* event)
+void frmOptions::keyPressEvent(QKeyEvent *event)
 {
     // Neither Enter nor Escape closes this window; only "Ok" and the close box do.
     switch (event->key()) {

@@ -18,30 +18,30 @@ class frmOptions : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmOptions(QWidget* parent);
+    explicit frmOptions(QWidget *parent);
 
     [[nodiscard]] OptionTexts texts() const;
-    void setBreakNumber(const QString& text);
+    void setBreakNumber(const QString &text);
 
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void setTexts(const OptionTexts& texts);
+    void setTexts(const OptionTexts &texts);
     void cmdOptionsOk_Click();
     void Command1_Click();
 
-    QGroupBox* Frame1;
-    QLineEdit* txtFileLocation;
-    QLabel* Label1;
-    QGroupBox* Frame2;
-    QLabel* Label2;
-    QLineEdit* txtBreakNumber;
-    QPushButton* cmdOptionsOk;
-    QPushButton* Command1;
+    QGroupBox *Frame1;
+    QLineEdit *txtFileLocation;
+    QLabel *Label1;
+    QGroupBox *Frame2;
+    QLabel *Label2;
+    QLineEdit *txtBreakNumber;
+    QPushButton *cmdOptionsOk;
+    QPushButton *Command1;
 
     OptionTexts m_textsWhenShown;
 };

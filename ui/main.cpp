@@ -11,8 +11,8 @@ namespace {
 bool displayAvailable()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    for (const char* variable : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" }) {
-        const char* value = std::getenv(variable);
+    for (const char *variable : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" }) {
+        const char *value = std::getenv(variable);
         if (value && *value)
             return true;
     }
@@ -24,7 +24,7 @@ bool displayAvailable()
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     if (!displayAvailable()) {
         std::fputs("tagwell: no display found: set DISPLAY or WAYLAND_DISPLAY, or run it under "

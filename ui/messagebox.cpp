@@ -6,7 +6,7 @@
 
 namespace tagwell::ui {
 
-void showMessage(QWidget* parent, const QString& title, const QString& text)
+void showMessage(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.setFont(windowFont());

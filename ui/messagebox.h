@@ -7,6 +7,6 @@ class QWidget;
 namespace tagwell::ui {
 
 // A modal message with a single OK button and no icon.
-void showMessage(QWidget* parent, const QString& title, const QString& text);
+void showMessage(QWidget *parent, const QString &title, const QString &text);
 
 } // namespace tagwell::ui

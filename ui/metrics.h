@@ -30,9 +30,9 @@ constexpr int twipsPerPixel = 15;
 
 // Makes a child control of `parent` with its object name, at its place given in pixels.
 template<typename Widget, typename... Args>
-Widget* placeChild(QWidget* parent, const char* name, const QRect& geometry, Args&&... args)
+Widget *placeChild(QWidget *parent, const char *name, const QRect &geometry, Args &&...args)
 {
-    auto* widget = new Widget(std::forward<Args>(args)..., parent);
+    auto *widget = new Widget(std::forward<Args>(args)..., parent);
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
     return widget;
