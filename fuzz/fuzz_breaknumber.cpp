@@ -2,23 +2,16 @@
 
 #include "optiontexts.h"
 
+#include "require.h"
+
 #include <QString>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 using namespace tagwell;
 
 namespace {
-
-[[noreturn]] void fail(const char *property, int line)
-{
-    std::fprintf(stderr, "property failed at line %d: %s\n", line, property);
-    std::abort();
-}
-#define require(property) ((property) ? void() : fail(#property, __LINE__))
 
 bool isBlank(QChar c)
 {

@@ -5,23 +5,15 @@
 #include "imagelisting.h"
 #include "taggenerator.h"
 
+#include "require.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-#include <cstdio>
-#include <cstdlib>
-
 using namespace tagwell;
 
 namespace {
-
-[[noreturn]] void fail(const char *property, int line)
-{
-    std::fprintf(stderr, "property failed at line %d: %s\n", line, property);
-    std::abort();
-}
-#define require(property) ((property) ? void() : fail(#property, __LINE__))
 
 // The name's bytes back from its encoded form in a tag; aborts on anything an encoded name may
 // not hold, and stops at the closing quote, whose position it reports.

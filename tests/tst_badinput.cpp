@@ -1,6 +1,7 @@
 // Bad input for the core and tagwell-print: folder texts, awkward folder contents and every
 // Break number text the Options field can hold.
 
+#include "lockedfolder.h"
 #include "tagwell.h"
 
 #include <QDir>
@@ -171,36 +172,15 @@ void TestBadInput::folderTexts()
 
 void TestBadInput::unreadableFolder()
 {
-    // Root reads every folder, so the case runs as an unprivileged user when the tests run as root.
-    QTemporaryDir dir;
-    QVERIFY(QFile::setPermissions(dir.path(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                          | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
-                                          | QFile::ExeGroup));
-    const QString locked = dir.filePath("locked");
-    QVERIFY(QDir().mkdir(locked));
-    QVERIFY(touchBytes(locked, "secret.gif"));
-    QVERIFY(QFile::setPermissions(locked, QFile::WriteOwner | QFile::ExeOwner));
-    const QString copy = dir.filePath("tagwell-print");
-    QVERIFY(QFile::copy(QStringLiteral(TAGWELL_PRINT_PATH), copy));
-
+    const LockedFolder locked;
+    QVERIFY(locked.isValid());
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", dir.path());
-    process.setProcessEnvironment(environment);
-    if (::geteuid() == 0) {
-        QVERIFY(QFile::setPermissions(locked, {})); // the nobody user is "other"
-        process.start("setpriv",
-                      { "--reuid=65534", "--regid=65534", "--clear-groups", "--", copy, locked });
-    } else {
-        process.start(copy, { locked });
-    }
+    locked.start(process, QStringLiteral(TAGWELL_PRINT_PATH), { locked.path() });
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
-             "tagwell-print: The folder \"" + locked + "\" cannot be read.\n");
+             "tagwell-print: The folder \"" + locked.path() + "\" cannot be read.\n");
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
-    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void TestBadInput::folderContents_data()

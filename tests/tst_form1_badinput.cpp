@@ -4,6 +4,7 @@
 
 #include "Form1.h"
 #include "frmOptions.h"
+#include "lockedfolder.h"
 #include "modalanswerer.h"
 
 #include <QAction>
@@ -18,8 +19,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 using namespace tagwell::ui;
 
@@ -170,48 +169,26 @@ void TestForm1BadInput::folderRemovedAfterBrowse()
 
 void TestForm1BadInput::unreadableFolder()
 {
-    // Root reads every folder: as root, this case runs again in a copy of this program as an
-    // unprivileged user, which the folder shuts out.
+    // As root, the case runs again in a copy of this program as a user the folder shuts out.
     const QString given = qEnvironmentVariable(lockedFolderVariable.toLatin1());
-    if (!given.isEmpty() || ::geteuid() != 0) {
-        QString locked = given;
-        QTemporaryDir own;
-        if (locked.isEmpty()) {
-            locked = own.filePath("locked");
-            QVERIFY(QDir().mkdir(locked));
-            QVERIFY(QFile::setPermissions(locked, {}));
-        }
-        child<QPlainTextEdit>("Text1")->setPlainText("kept");
-        QCOMPARE(printCode(locked), "Tagwell: The folder \"" + locked + "\" cannot be read.");
-        QCOMPARE(child<QListWidget>("File1")->count(), 0);
-        QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("kept"));
+    const LockedFolder locked;
+    QVERIFY(locked.isValid());
+    if (LockedFolder::runAsRoot() && given.isEmpty()) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(lockedFolderVariable, locked.path());
+        process.setProcessEnvironment(environment);
+        locked.start(process, QCoreApplication::applicationFilePath(), { "unreadableFolder" });
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY2(process.exitCode() == 0, process.readAll().constData());
         return;
     }
 
-    QTemporaryDir dir;
-    QVERIFY(QFile::setPermissions(dir.path(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                          | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
-                                          | QFile::ExeGroup));
-    const QString locked = dir.filePath("locked");
-    QVERIFY(QDir().mkdir(locked));
-    QVERIFY(QFile::setPermissions(locked, {}));
-    const QString copy = dir.filePath("tst_form1_badinput");
-    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(lockedFolderVariable, locked);
-    environment.insert("HOME", dir.path());
-    environment.insert("XDG_RUNTIME_DIR", dir.path());
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(dir.path());
-    process.start(
-            "setpriv",
-            { "--reuid=65534", "--regid=65534", "--clear-groups", "--", copy, "unreadableFolder" });
-    QVERIFY(process.waitForFinished(60000));
-    QVERIFY2(process.exitCode() == 0, process.readAll().constData());
+    const QString folder = given.isEmpty() ? locked.path() : given;
+    child<QPlainTextEdit>("Text1")->setPlainText("kept");
+    QCOMPARE(printCode(folder), "Tagwell: The folder \"" + folder + "\" cannot be read.");
+    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("kept"));
 }
 
 void TestForm1BadInput::breakNumbers_data()
