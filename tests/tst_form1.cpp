@@ -266,6 +266,8 @@ void TestForm1::printCodeFailure_data()
                              << "The folder \"DIR/gone\" does not exist.";
     QTest::newRow("a file") << "DIR/b.gif"
                             << "\"DIR/b.gif\" is not a folder.";
+    QTest::newRow("markup") << "<b>DIR</b>"
+                            << "The folder \"<b>DIR</b>\" does not exist.";
 }
 
 void TestForm1::printCodeFailure()
@@ -286,6 +288,7 @@ void TestForm1::printCodeFailure()
         shownText = box->text();
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->textFormat(), Qt::PlainText); // a path is never read as markup
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     typeFolder(folder);
