@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times "Print Code" in a real main window, from the click until the code box has been laid out
 // and painted, and then the typing of one character into the filled box.
 //

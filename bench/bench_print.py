@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Times tagwell-print against `ls -f` on the same folders and prints the medians.
 
 usage: bench_print.py PATH/TO/tagwell-print

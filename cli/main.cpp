@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tagwell-print: writes to standard output the tags that "Print Code" puts into an empty code box.
 
 #include "tagwell.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "imagelisting.h"
 
 #include <QDirIterator>

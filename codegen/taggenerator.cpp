@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "taggenerator.h"
 
 #include "imagelisting.h"

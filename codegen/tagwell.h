@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The code generator behind Tagwell, free of any window toolkit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the Break number conversion and the accept test with arbitrary UTF-8 text.
 
 #include "optiontexts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the tag generator and the name encoding. The input holds a Break number (two bytes),
 // then the File location up to a NUL, then file names separated by '/' as raw bytes, decoded as
 // the listing decodes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A property of a fuzz target's output: when it fails, says which and stops, so that libFuzzer

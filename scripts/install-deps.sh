@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs, with apt-get, whichever of the given package groups' packages are missing.
 #   install-deps.sh build        compiler, CMake, Qt 6 and the fonts the windows use
 #   install-deps.sh test         also what the tests drive: Xvfb, xdotool, xclip, clang's sanitizers

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Tagwell and runs every test: the plain build, the same tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and both fuzz targets for a bounded time.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks that the programs, the .desktop file and the
 # icon land where desktops look for them.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P checkinstall.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A folder that its user cannot read, for the "cannot be read" cases. Root reads every folder, so

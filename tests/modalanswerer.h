@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Answers the modal windows that a test opens, from the event loop that shows them: each expected

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bad input for the core and tagwell-print: folder texts, awkward folder contents and every
 // Break number text the Options field can hold.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bad input through the main window: folder texts at "Print Code" and Break numbers at "Ok" of
 // the Options window. A failure shows the core's message, empties the image list and leaves the
 // code box as it was.

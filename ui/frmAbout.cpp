@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "frmAbout.h"
+
+#include "version.h"
 
 #include "application.h"
 #include "metrics.h"
@@ -54,7 +57,7 @@ frmAbout::frmAbout(QWidget *parent)
     lblTitle = placeLabel(Frame1, "lblTitle", twipsRect(960, 360, 1845, 240),
                           QStringLiteral("Html Tagwell"), true);
     lblVersion = placeLabel(Frame1, "lblVersion", twipsRect(960, 600, 885, 225),
-                            QStringLiteral("Version 1.0"));
+                            QStringLiteral("Version " TAGWELL_VERSION));
     lblDescription = placeLabel(Frame1, "lblDescription", twipsRect(960, 840, 1365, 210),
                                 QStringLiteral("Free to share"), true);
     Label1 = placeLabel(Frame1, "Label1", twipsRect(360, 1080, 615, 255), QStringLiteral("From"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmHowTo.h"
 
 #include "metrics.h"

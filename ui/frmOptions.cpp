@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmOptions.h"
 
 #include "messagebox.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end on a real X server: drives tagwell with the keyboard alone (tab order and menu access
 # keys), copies the code and reads the clipboard from outside the process with xclip. The bytes
 # must equal what tagwell-print writes for the same folder and options.
