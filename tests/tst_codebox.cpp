@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: MIT
+// The code box against a QPlainTextEdit with the same font and width: the same random edits must
+// give the same text, the same wrapped line starts and the same undo steps, and the incremental
+// wrap must equal a wrap from scratch after every edit.
+#include "codebox.h"
+#include "metrics.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+using namespace tagwell::ui;
+
+namespace {
+
+// The old box, set up as the main window had it.
+std::unique_ptr<QPlainTextEdit> makePlainBox(const QFont &font, QSize size)
+{
+    auto box = std::make_unique<QPlainTextEdit>();
+    box->setFont(font);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    box->resize(size);
+    return box;
+}
+
+QString plainText(const QPlainTextEdit &box)
+{
+    QString text = box.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+std::vector<qsizetype> plainLineStarts(const QPlainTextEdit &box)
+{
+    std::vector<qsizetype> starts;
+    QAbstractTextDocumentLayout *layout = box.document()->documentLayout();
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        (void)layout->blockBoundingRect(block);
+        const QTextLayout *lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i)
+            starts.push_back(block.position() + lines->lineAt(i).textStart());
+    }
+    return starts;
+}
+
+QString tagRun(QRandomGenerator &random, int count)
+{
+    QString run;
+    for (int i = 0; i < count; ++i) {
+        run += QStringLiteral("<IMG SRC=\"img/picture %1.gif\" > ")
+                       .arg(random.bounded(1000000), 6, 10, QChar(u'0'));
+        if (random.bounded(4) == 0)
+            run += QStringLiteral("<BR> ");
+    }
+    return run;
+}
+
+const QStringList scriptNames = {
+    QStringLiteral("café crème"),      QStringLiteral("Ελληνικά ονόματα"),
+    QStringLiteral("Кириллица имя"),   QStringLiteral("العربية اسم"),
+    QStringLiteral("עברית שם"),        QStringLiteral("日本語の名前"),
+    QStringLiteral("हिन्दी नाम"),       QStringLiteral("😀 🎉 emoji"),
+    QStringLiteral("e\u0301te\u0301"), QStringLiteral("Ünïcödé-Nämé"),
+};
+
+QString scriptRun(QRandomGenerator &random, int count)
+{
+    QString run;
+    for (int i = 0; i < count; ++i) {
+        run += QStringLiteral("<IMG SRC=\"img/") + scriptNames[random.bounded(scriptNames.size())]
+                + QStringLiteral(".gif\" > ");
+    }
+    return run;
+}
+
+QString blanklessRun(QRandomGenerator &random, int count)
+{
+    static const QString pieces[] = { QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
+                                      QStringLiteral("0123456789"),
+                                      QStringLiteral("IMGSRC=\"img/picture.gif\">"),
+                                      QStringLiteral("Ελληνικά"), QStringLiteral("العربية") };
+    QString run;
+    for (int i = 0; i < count; ++i)
+        run += pieces[random.bounded(5)];
+    return run;
+}
+
+enum class Corpus { Tags, Scripts, Blankless };
+
+QString corpusRun(Corpus corpus, QRandomGenerator &random, int count)
+{
+    switch (corpus) {
+    case Corpus::Tags:
+        return tagRun(random, count);
+    case Corpus::Scripts:
+        return scriptRun(random, count);
+    case Corpus::Blankless:
+        break;
+    }
+    return blanklessRun(random, count);
+}
+
+// A position that does not split a surrogate pair.
+qsizetype snap(const QString &text, qsizetype pos)
+{
+    if (pos > 0 && pos < text.size() && text.at(pos).isLowSurrogate()
+        && text.at(pos - 1).isHighSurrogate())
+        return pos - 1;
+    return pos;
+}
+
+void sendKey(QWidget *widget, Qt::Key key, const QString &text = {},
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+} // namespace
+
+class TestCodeBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameAsPlainTextEdit_data();
+    void sameAsPlainTextEdit();
+};
+
+void TestCodeBox::sameAsPlainTextEdit_data()
+{
+    QTest::addColumn<int>("corpus");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("tags at the main window's width") << int(Corpus::Tags) << 233 << 2500;
+    QTest::newRow("tags narrow") << int(Corpus::Tags) << 97 << 1500;
+    QTest::newRow("tags wide") << int(Corpus::Tags) << 611 << 1500;
+    QTest::newRow("names in several scripts") << int(Corpus::Scripts) << 233 << 2500;
+    QTest::newRow("names in several scripts, narrow") << int(Corpus::Scripts) << 120 << 1500;
+    QTest::newRow("no blank") << int(Corpus::Blankless) << 233 << 1500;
+    QTest::newRow("no blank, narrow") << int(Corpus::Blankless) << 70 << 1500;
+}
+
+void TestCodeBox::sameAsPlainTextEdit()
+{
+    QFETCH(int, corpus);
+    QFETCH(int, width);
+    QFETCH(int, steps);
+    const Corpus kind = Corpus(corpus);
+    const QSize size(width, 97);
+    const QFont font = windowFont();
+    auto plain = makePlainBox(font, size);
+    CodeBox box;
+    box.setFont(font);
+    box.resize(size);
+    plain->show();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(plain.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.viewport()->width(), plain->viewport()->width());
+
+    QRandomGenerator random(20261222u + quint32(corpus) * 7u + quint32(width));
+    const QString start = corpusRun(kind, random, 20);
+    plain->setPlainText(start);
+    box.setText(start);
+
+    QString what;
+    int step = 0;
+    qsizetype a = 0;
+    qsizetype b = 0;
+    QString before;
+    QStringList trace;
+    const auto check = [&](const QString &what) {
+        if (QTest::currentTestFailed())
+            return;
+        const QString expected = plainText(*plain);
+        if (box.text() != expected) {
+            qWarning() << "step" << step << what << "at" << a << b << "before" << before << "trace"
+                       << trace.mid(std::max<qsizetype>(0, trace.size() - 12));
+            const QString actual = box.text();
+            qsizetype d = 0;
+            while (d < actual.size() && d < expected.size() && actual[d] == expected[d])
+                ++d;
+            qWarning() << "differs at" << d << actual.mid(d - 10, 30) << expected.mid(d - 10, 30);
+            QCOMPARE(actual, expected);
+        }
+        const std::vector<qsizetype> starts = plainLineStarts(*plain);
+        if (box.lines().lineStarts() != starts) {
+            qWarning() << "step" << step << what << "at" << a << b << "text" << expected << "lines"
+                       << QList<qsizetype>(box.lines().lineStarts().begin(),
+                                           box.lines().lineStarts().end())
+                       << "expected" << QList<qsizetype>(starts.begin(), starts.end()) << "before"
+                       << before << trace.mid(trace.size() - 3);
+            QCOMPARE(QList<qsizetype>(box.lines().lineStarts().begin(),
+                                      box.lines().lineStarts().end()),
+                     QList<qsizetype>(starts.begin(), starts.end()));
+        }
+        if (box.lines().lineStarts() != box.fullWrapLineStarts()) {
+            qWarning() << "step" << step << what;
+            QFAIL("the incremental wrap differs from a wrap from scratch");
+        }
+        QCOMPARE(box.position(), qsizetype(plain->textCursor().position()));
+        QCOMPARE(box.canUndo(), plain->document()->isUndoAvailable());
+        QCOMPARE(box.canRedo(), plain->document()->isRedoAvailable());
+        before = expected;
+        trace.append(
+                QStringLiteral("%1 %2 %3 -> %4").arg(what).arg(a).arg(b).arg(expected.left(40)));
+    };
+
+    for (; step < steps; ++step) {
+        const QString text = box.text();
+        const qsizetype length = text.size();
+        a = snap(text, random.bounded(length + 1));
+        b = random.bounded(4) == 0 ? snap(text, random.bounded(length + 1)) : a;
+        const auto select = [&] {
+            QTextCursor cursor = plain->textCursor();
+            cursor.setPosition(int(a));
+            cursor.setPosition(int(b), QTextCursor::KeepAnchor);
+            plain->setTextCursor(cursor);
+            box.setSelection(a, b);
+        };
+        // Long texts shrink more often than they grow.
+        const int op = random.bounded(length > 4000 ? 14 : 10);
+        switch (op) {
+        case 0: {
+            const QString run = corpusRun(kind, random, 1 + random.bounded(6));
+            select();
+            QTextCursor cursor = plain->textCursor();
+            cursor.beginEditBlock();
+            cursor.insertText(run);
+            cursor.endEditBlock();
+            plain->setTextCursor(cursor);
+            box.insertRun(run);
+            what = QStringLiteral("run");
+            break;
+        }
+        case 1:
+        case 2:
+        case 3: {
+            // Typing a few characters at one place, which merge into one step.
+            const QString source = corpusRun(kind, random, 1);
+            const qsizetype from = snap(source, random.bounded(source.size()));
+            const int count = 1 + random.bounded(5);
+            select();
+            for (int i = 0; i < count && from + i < source.size(); ++i) {
+                qsizetype at = from + i;
+                QString c = source.mid(at, 1);
+                if (c.at(0).isHighSurrogate() && at + 1 < source.size()) {
+                    c = source.mid(at, 2);
+                    ++i;
+                }
+                if (c.at(0).isLowSurrogate())
+                    continue;
+                sendKey(plain.get(), Qt::Key_unknown, c);
+                sendKey(&box, Qt::Key_unknown, c);
+                check(QStringLiteral("typing"));
+            }
+            what = QStringLiteral("typing");
+            break;
+        }
+        case 4: {
+            // Line ends come in runs: the Return key of a plain text editor also records an
+            // undo step that changes nothing, which the code box does not copy.
+            QString run = corpusRun(kind, random, 1);
+            run.insert(random.bounded(run.size() + 1), u'\n');
+            select();
+            QTextCursor cursor = plain->textCursor();
+            cursor.beginEditBlock();
+            cursor.insertText(run);
+            cursor.endEditBlock();
+            plain->setTextCursor(cursor);
+            box.insertRun(run);
+            what = QStringLiteral("run with a line end");
+            break;
+        }
+        case 5:
+        case 10:
+        case 11: {
+            select();
+            const int count = 1 + random.bounded(8);
+            for (int i = 0; i < count; ++i) {
+                sendKey(plain.get(), Qt::Key_Backspace);
+                sendKey(&box, Qt::Key_Backspace);
+                check(QStringLiteral("backspace"));
+            }
+            what = QStringLiteral("backspace");
+            break;
+        }
+        case 6:
+        case 12:
+        case 13: {
+            select();
+            const int count = 1 + random.bounded(8);
+            for (int i = 0; i < count; ++i) {
+                sendKey(plain.get(), Qt::Key_Delete);
+                sendKey(&box, Qt::Key_Delete);
+                check(QStringLiteral("delete"));
+            }
+            what = QStringLiteral("delete");
+            break;
+        }
+        case 7:
+        case 8: {
+            const int count = 1 + random.bounded(3);
+            for (int i = 0; i < count; ++i) {
+                plain->undo();
+                box.undo();
+                check(QStringLiteral("undo"));
+            }
+            what = QStringLiteral("undo");
+            break;
+        }
+        case 9:
+            plain->redo();
+            box.redo();
+            what = QStringLiteral("redo");
+            break;
+        }
+        check(what);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+QTEST_MAIN(TestCodeBox)
+#include "tst_codebox.moc"

@@ -1,0 +1,577 @@
+// SPDX-License-Identifier: MIT
+#include "codebox.h"
+
+#include "codeboxaccessible.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
+
+#include <algorithm>
+
+namespace tagwell::ui {
+
+namespace {
+
+// The space a text document leaves around its text.
+constexpr int documentMargin = 4;
+
+} // namespace
+
+CodeBox::CodeBox(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    installCodeBoxAccessibility();
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAcceptDrops(true);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setAcceptDrops(true);
+    changeEvent(nullptr);
+}
+
+CodeBox::~CodeBox() = default;
+
+QString CodeBox::text() const
+{
+    return m_text.text();
+}
+
+QString CodeBox::textRange(qsizetype start, qsizetype end) const
+{
+    start = std::clamp<qsizetype>(start, 0, m_text.size());
+    end = std::clamp<qsizetype>(end, start, m_text.size());
+    return m_text.mid(start, end - start);
+}
+
+QString CodeBox::selectedText() const
+{
+    return textRange(selectionStart(), selectionEnd());
+}
+
+void CodeBox::setText(const QString &text)
+{
+    m_text.clear();
+    m_origins.clear();
+    m_history.clear();
+    m_text.insert(0, text);
+    m_origins.insert(0, m_history.originsFor(text, EditHistory::InsertStyle::Typed));
+    m_position = m_anchor = 0;
+    m_wantedX = -1;
+    m_wrapper.wrapAll(m_text);
+    verticalScrollBar()->setValue(0);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::TextUpdated);
+        QAccessible::updateAccessibility(&event);
+    }
+    afterTextChange();
+    emit selectionChanged();
+    emit cursorPositionChanged();
+}
+
+void CodeBox::clear()
+{
+    setText(QString());
+}
+
+void CodeBox::insertRun(QStringView run)
+{
+    std::vector<Change> changes;
+    if (hasSelection())
+        changes.push_back({ selectionStart(), selectionEnd() - selectionStart(), {} });
+    changes.push_back({ selectionStart(), 0, run.toString() });
+    edit(changes, true, EditHistory::InsertStyle::Typed);
+}
+
+void CodeBox::typeText(const QString &text)
+{
+    std::vector<Change> changes;
+    const bool block = hasSelection() || text.contains(u'\n');
+    if (hasSelection())
+        changes.push_back({ selectionStart(), selectionEnd() - selectionStart(), {} });
+    changes.push_back({ selectionStart(), 0, text });
+    edit(changes, block, EditHistory::InsertStyle::Typed);
+}
+
+void CodeBox::removeText(qsizetype start, qsizetype end)
+{
+    if (start < end)
+        edit({ { start, end - start, {} } }, false, EditHistory::InsertStyle::Typed);
+}
+
+void CodeBox::deleteSelection()
+{
+    if (hasSelection())
+        edit({ { selectionStart(), selectionEnd() - selectionStart(), {} } }, true,
+             EditHistory::InsertStyle::Typed);
+}
+
+void CodeBox::setSelection(qsizetype anchor, qsizetype position)
+{
+    const qsizetype oldPosition = m_position;
+    const qsizetype oldAnchor = m_anchor;
+    m_anchor = std::clamp<qsizetype>(anchor, 0, m_text.size());
+    m_position = std::clamp<qsizetype>(position, 0, m_text.size());
+    m_wantedX = -1;
+    selectionUpdated(oldPosition, oldAnchor);
+}
+
+void CodeBox::setCursor(qsizetype position, bool keepAnchor)
+{
+    setSelection(keepAnchor ? m_anchor : position, position);
+}
+
+void CodeBox::selectionUpdated(qsizetype oldPosition, qsizetype oldAnchor)
+{
+    if (oldPosition == m_position && oldAnchor == m_anchor)
+        return;
+    restartBlink();
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        if (oldPosition != m_position) {
+            QAccessibleTextCursorEvent event(this, int(m_position));
+            QAccessible::updateAccessibility(&event);
+        }
+        QAccessibleTextSelectionEvent event(this, int(selectionStart()), int(selectionEnd()));
+        QAccessible::updateAccessibility(&event);
+    }
+    if (oldPosition != m_position)
+        emit cursorPositionChanged();
+    if (hasSelection() || oldPosition != oldAnchor)
+        emit selectionChanged();
+}
+
+void CodeBox::applyInsert(qsizetype pos, const QString &text, const std::vector<OriginRun> &origins)
+{
+    m_text.insert(pos, text);
+    m_origins.insert(pos, origins);
+    m_wrapper.update(m_text, pos, 0, text.size(), text.contains(u'\n'));
+    if (QAccessible::isActive()) {
+        QAccessibleTextInsertEvent event(this, int(pos), text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CodeBox::applyRemove(qsizetype pos, qsizetype length)
+{
+    const QString removed = QAccessible::isActive() ? m_text.mid(pos, length) : QString();
+    const bool lineEnds = m_text.indexOf(u'\n', pos, pos + length) >= 0;
+    m_text.remove(pos, length);
+    m_wrapper.update(m_text, pos, length, 0, lineEnds);
+    if (QAccessible::isActive()) {
+        QAccessibleTextRemoveEvent event(this, int(pos), removed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CodeBox::edit(const std::vector<Change> &changes, bool block, EditHistory::InsertStyle style)
+{
+    const qsizetype oldPosition = m_position;
+    const qsizetype oldAnchor = m_anchor;
+    EditStep step;
+    step.block = block;
+    qsizetype cursor = m_position;
+    for (const Change &change : changes) {
+        if (change.removeLength > 0) {
+            EditCommand command{ false, change.pos, m_text.mid(change.pos, change.removeLength),
+                                 m_origins.remove(change.pos, change.removeLength) };
+            applyRemove(change.pos, change.removeLength);
+            step.commands.push_back(std::move(command));
+            cursor = change.pos;
+        }
+        if (!change.insert.isEmpty()) {
+            EditCommand command{ true, change.pos, change.insert,
+                                 m_history.originsFor(change.insert, style) };
+            applyInsert(change.pos, change.insert, command.origins);
+            step.commands.push_back(std::move(command));
+            cursor = change.pos + change.insert.size();
+        }
+    }
+    if (step.commands.empty())
+        return;
+    if (!block && step.commands.size() == 1 && !step.commands.front().insertion) {
+        // A deletion records a command for each stretch of one origin, as a text document's
+        // undo stack does, each merging on its own.
+        const EditCommand whole = std::move(step.commands.front());
+        qsizetype offset = 0;
+        for (const OriginRun &run : whole.origins) {
+            EditStep part;
+            part.commands.push_back(
+                    { false, whole.pos, whole.text.mid(offset, run.length), { run } });
+            m_history.record(std::move(part));
+            offset += run.length;
+        }
+    } else {
+        m_history.record(std::move(step));
+    }
+    m_position = m_anchor = cursor;
+    m_wantedX = -1;
+    afterTextChange();
+    ensurePositionVisible(m_position);
+    selectionUpdated(oldPosition, oldAnchor);
+}
+
+void CodeBox::applyStep(const EditStep &step, bool undo)
+{
+    const qsizetype oldPosition = m_position;
+    const qsizetype oldAnchor = m_anchor;
+    qsizetype cursor = m_position;
+    const auto apply = [&](const EditCommand &command, bool insert) {
+        if (insert) {
+            applyInsert(command.pos, command.text, command.origins);
+            cursor = command.pos + command.text.size();
+        } else {
+            (void)m_origins.remove(command.pos, command.text.size());
+            applyRemove(command.pos, command.text.size());
+            cursor = command.pos;
+        }
+    };
+    if (undo) {
+        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it)
+            apply(*it, !it->insertion);
+    } else {
+        for (const EditCommand &command : step.commands)
+            apply(command, command.insertion);
+    }
+    m_position = m_anchor = cursor;
+    m_wantedX = -1;
+    afterTextChange();
+    ensurePositionVisible(m_position);
+    selectionUpdated(oldPosition, oldAnchor);
+}
+
+void CodeBox::undo()
+{
+    if (m_history.canUndo())
+        applyStep(m_history.takeUndo(), true);
+}
+
+void CodeBox::redo()
+{
+    if (m_history.canRedo())
+        applyStep(m_history.takeRedo(), false);
+}
+
+void CodeBox::afterTextChange()
+{
+    updateScrollBars();
+    viewport()->update();
+    emit textChanged();
+}
+
+void CodeBox::cut()
+{
+    if (!hasSelection())
+        return;
+    copy();
+    deleteSelection();
+}
+
+void CodeBox::copy() const
+{
+    if (hasSelection())
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void CodeBox::paste()
+{
+    insertFromMimeData(QGuiApplication::clipboard()->mimeData(), -1);
+}
+
+void CodeBox::selectAll()
+{
+    setSelection(0, m_text.size());
+}
+
+std::vector<qsizetype> CodeBox::fullWrapLineStarts() const
+{
+    return m_wrapper.fullWrap(m_text);
+}
+
+qsizetype CodeBox::firstVisibleLine() const
+{
+    return std::min<qsizetype>(verticalScrollBar()->value(), m_wrapper.lineCount() - 1);
+}
+
+qreal CodeBox::lineTop(qsizetype line) const
+{
+    // Scrolled, the top line sits a pixel below the edge, as in a plain text editor.
+    const qsizetype top = firstVisibleLine();
+    return (top == 0 ? documentMargin : 1) + qreal(line - top) * m_lineHeight;
+}
+
+int CodeBox::visibleLineCount() const
+{
+    const qreal room = viewport()->height() - documentMargin - 1;
+    return std::max(0, int(room / m_lineHeight));
+}
+
+void CodeBox::updateScrollBars()
+{
+    const int visible = visibleLineCount();
+    QScrollBar *bar = verticalScrollBar();
+    const qsizetype lines = m_wrapper.lineCount();
+    bar->setRange(0, int(std::max<qsizetype>(0, lines - visible)));
+    bar->setPageStep(std::max(1, visible));
+    bar->setSingleStep(1);
+}
+
+void CodeBox::rewrapAll()
+{
+    const qsizetype topStart = m_wrapper.lineStart(firstVisibleLine());
+    m_wrapper.setLineWidth(std::max(0, viewport()->width() - 2 * documentMargin));
+    m_wrapper.wrapAll(m_text);
+    updateScrollBars();
+    verticalScrollBar()->setValue(int(m_wrapper.lineAt(topStart)));
+    viewport()->update();
+}
+
+void CodeBox::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    if (m_wrapper.lineWidth() != std::max(0, viewport()->width() - 2 * documentMargin))
+        rewrapAll();
+    else
+        updateScrollBars();
+}
+
+void CodeBox::changeEvent(QEvent *event)
+{
+    if (event)
+        QAbstractScrollArea::changeEvent(event);
+    if (!event || event->type() == QEvent::FontChange) {
+        QTextLayout probe(QStringLiteral(" "), font());
+        probe.beginLayout();
+        QTextLine line = probe.createLine();
+        line.setLeadingIncluded(true);
+        probe.endLayout();
+        m_lineHeight = std::max<qreal>(1, line.height());
+        m_wrapper.setFont(font());
+        rewrapAll();
+    }
+}
+
+void CodeBox::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+std::unique_ptr<QTextLayout> CodeBox::layoutLine(qsizetype line, const QTextOption &option) const
+{
+    const qsizetype start = m_wrapper.lineStart(line);
+    const qsizetype end = m_wrapper.lineEnd(m_text, line);
+    auto layout = std::make_unique<QTextLayout>(m_text.mid(start, end - start), font());
+    QTextOption noWrap = option;
+    noWrap.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(noWrap);
+    layout->setCacheEnabled(true);
+    if (!m_preedit.isEmpty() && m_wrapper.lineAt(m_position) == line) {
+        layout->setPreeditArea(int(m_position - start), m_preedit);
+        QList<QTextLayout::FormatRange> formats;
+        for (const QInputMethodEvent::Attribute &a : m_preeditAttributes) {
+            if (a.type != QInputMethodEvent::TextFormat)
+                continue;
+            const QTextCharFormat format = qvariant_cast<QTextFormat>(a.value).toCharFormat();
+            if (format.isValid())
+                formats.append({ int(m_position - start) + a.start, a.length, format });
+        }
+        layout->setFormats(formats);
+    }
+    layout->beginLayout();
+    QTextLine textLine = layout->createLine();
+    textLine.setLeadingIncluded(true);
+    textLine.setPosition(QPointF(0, 0));
+    layout->endLayout();
+    return layout;
+}
+
+QRect CodeBox::positionRect(qsizetype pos) const
+{
+    pos = std::clamp<qsizetype>(pos, 0, m_text.size());
+    const qsizetype line = m_wrapper.lineAt(pos);
+    const auto layout = layoutLine(line, m_wrapper.lineOption(line));
+    qsizetype offset = pos - m_wrapper.lineStart(line);
+    if (!m_preedit.isEmpty() && pos == m_position)
+        offset += m_preedit.size();
+    const qreal x = layout->lineAt(0).cursorToX(int(offset));
+    return QRect(int(documentMargin + x), int(lineTop(line)), 1, int(m_lineHeight));
+}
+
+QRectF CodeBox::characterRect(qsizetype pos) const
+{
+    if (pos < 0 || pos >= m_text.size())
+        return {};
+    const qsizetype line = m_wrapper.lineAt(pos);
+    const auto layout = layoutLine(line, m_wrapper.lineOption(line));
+    const qsizetype offset = pos - m_wrapper.lineStart(line);
+    const QTextLine textLine = layout->lineAt(0);
+    const qreal x1 = textLine.cursorToX(int(offset));
+    const qreal x2 = offset < textLine.textLength() ? textLine.cursorToX(int(offset + 1)) : x1;
+    return QRectF(documentMargin + std::min(x1, x2), lineTop(line), std::abs(x2 - x1),
+                  m_lineHeight);
+}
+
+qsizetype CodeBox::positionAt(QPointF point) const
+{
+    const qsizetype top = firstVisibleLine();
+    const qreal offset = (point.y() - lineTop(top)) / m_lineHeight;
+    const qsizetype line = std::clamp<qsizetype>(top + qsizetype(std::floor(offset)), 0,
+                                                 m_wrapper.lineCount() - 1);
+    const auto layout = layoutLine(line, m_wrapper.lineOption(line));
+    const qsizetype start = m_wrapper.lineStart(line);
+    qsizetype pos = start + layout->lineAt(0).xToCursor(point.x() - documentMargin);
+    // Past a wrapped line's end the insertion point stays on that line, before its blank.
+    if (line + 1 < m_wrapper.lineCount() && pos >= m_wrapper.lineStart(line + 1))
+        pos = std::max(start, lineEndForCursor(line));
+    return pos;
+}
+
+void CodeBox::ensurePositionVisible(qsizetype pos)
+{
+    const qsizetype line = m_wrapper.lineAt(pos);
+    QScrollBar *bar = verticalScrollBar();
+    const int visible = std::max(1, visibleLineCount());
+    if (line < bar->value())
+        bar->setValue(int(line));
+    else if (line >= bar->value() + visible)
+        bar->setValue(int(line - visible + 1));
+}
+
+void CodeBox::restartBlink()
+{
+    m_cursorShown = true;
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (hasFocus() && flash > 0)
+        m_blinkTimer.start(flash / 2, this);
+    else
+        m_blinkTimer.stop();
+}
+
+void CodeBox::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_blinkTimer.timerId()) {
+        m_cursorShown = !m_cursorShown;
+        viewport()->update(positionRect(m_position).adjusted(-1, 0, 1, 0));
+    } else if (event->timerId() == m_tripleClickTimer.timerId()) {
+        m_tripleClickTimer.stop();
+    } else {
+        QAbstractScrollArea::timerEvent(event);
+    }
+}
+
+void CodeBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    // The selection looks the same with or without the focus.
+    QTextCharFormat selected;
+    selected.setBackground(palette().brush(QPalette::Active, QPalette::Highlight));
+    selected.setForeground(palette().brush(QPalette::Active, QPalette::HighlightedText));
+    painter.setPen(palette().color(QPalette::Text));
+
+    const qsizetype first = firstVisibleLine();
+    const qsizetype lines = m_wrapper.lineCount();
+    const qsizetype cursorLine = m_wrapper.lineAt(m_position);
+    const qsizetype selStart = selectionStart();
+    const qsizetype selEnd = selectionEnd();
+    for (qsizetype line = first; line < lines; ++line) {
+        const qreal top = lineTop(line);
+        if (top >= area.bottom() + 1)
+            break;
+        const qsizetype start = m_wrapper.lineStart(line);
+        if (top + m_lineHeight < area.top())
+            continue;
+        const qsizetype end = m_wrapper.lineEnd(m_text, line);
+        const auto layout = layoutLine(line, m_wrapper.lineOption(line));
+        QList<QTextLayout::FormatRange> selections;
+        if (selStart < end && selEnd > start) {
+            const qsizetype from = std::max(selStart, start);
+            const qsizetype to = std::min(selEnd, end);
+            if (to > from)
+                selections.append({ int(from - start), int(to - from), selected });
+        }
+        const QPointF origin(documentMargin, top);
+        layout->draw(&painter, origin, selections);
+        // A selected line end shows as a blank's width of selection.
+        if (end < m_text.size() && m_text.at(end) == u'\n' && selStart <= end && selEnd > end) {
+            const qreal x = documentMargin + layout->lineAt(0).naturalTextWidth();
+            painter.fillRect(
+                    QRectF(x, top, QFontMetricsF(font()).horizontalAdvance(u' '), m_lineHeight),
+                    selected.background());
+        }
+        if (line == cursorLine && hasFocus() && m_cursorShown) {
+            int offset = int(m_position - start);
+            if (!m_preedit.isEmpty()) {
+                for (const QInputMethodEvent::Attribute &a : m_preeditAttributes) {
+                    if (a.type == QInputMethodEvent::Cursor)
+                        offset += a.start;
+                }
+            }
+            layout->drawCursor(&painter, origin, offset, 1);
+        }
+        if (m_dropPosition >= 0 && m_wrapper.lineAt(m_dropPosition) == line)
+            layout->drawCursor(&painter, origin, int(m_dropPosition - start), 1);
+    }
+}
+
+bool CodeBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        static const QKeySequence::StandardKey taken[] = {
+            QKeySequence::Copy,
+            QKeySequence::Cut,
+            QKeySequence::Paste,
+            QKeySequence::Undo,
+            QKeySequence::Redo,
+            QKeySequence::SelectAll,
+            QKeySequence::Delete,
+            QKeySequence::DeleteEndOfWord,
+            QKeySequence::DeleteStartOfWord,
+            QKeySequence::MoveToStartOfDocument,
+            QKeySequence::MoveToEndOfDocument,
+            QKeySequence::SelectStartOfDocument,
+            QKeySequence::SelectEndOfDocument,
+            QKeySequence::MoveToNextWord,
+            QKeySequence::MoveToPreviousWord,
+            QKeySequence::SelectNextWord,
+            QKeySequence::SelectPreviousWord,
+        };
+        for (const QKeySequence::StandardKey standard : taken) {
+            if (key->matches(standard)) {
+                event->accept();
+                return true;
+            }
+        }
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void CodeBox::focusInEvent(QFocusEvent *event)
+{
+    emit focusGained(event->reason());
+    QAbstractScrollArea::focusInEvent(event);
+    restartBlink();
+    viewport()->update();
+}
+
+void CodeBox::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    m_blinkTimer.stop();
+    viewport()->update();
+}
+
+} // namespace tagwell::ui

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "edithistory.h"
+#include "linewrapper.h"
+#include "textstore.h"
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QPointer>
+#include <QTextLayout>
+
+class QMenu;
+class QMimeData;
+
+namespace tagwell::ui {
+
+// The code box: a plain-text editor that keeps its text in a gap buffer, wraps it incrementally
+// and lays out and paints only the lines it shows, so that a keystroke costs the same in a
+// million tags as in ten. Its lines wrap at word boundaries, or anywhere in a word longer than a
+// line, at the widget's width; there is always a vertical scroll bar and never a horizontal one.
+class CodeBox : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit CodeBox(QWidget *parent = nullptr);
+    ~CodeBox() override;
+
+    // The exact text, as typed or inserted; a line end is "\n".
+    [[nodiscard]] QString text() const;
+    // Replaces the whole text; the undo history is emptied, the insertion point goes to the start.
+    void setText(const QString &text);
+    // Empties the box and its undo history.
+    void clear();
+    // Inserts `run` at the insertion point in place of the selection, as one undo step; the
+    // insertion point ends behind the run, with no selection, and is scrolled into view.
+    void insertRun(QStringView run);
+
+    [[nodiscard]] qsizetype position() const { return m_position; }
+    [[nodiscard]] qsizetype anchor() const { return m_anchor; }
+    [[nodiscard]] qsizetype selectionStart() const { return std::min(m_position, m_anchor); }
+    [[nodiscard]] qsizetype selectionEnd() const { return std::max(m_position, m_anchor); }
+    [[nodiscard]] bool hasSelection() const { return m_position != m_anchor; }
+    [[nodiscard]] QString selectedText() const;
+    // Selects from `anchor` to `position` (the insertion point); equal values: no selection.
+    void setSelection(qsizetype anchor, qsizetype position);
+
+    // Beyond what the windows need: the editing commands of the keyboard and the context menu.
+    [[nodiscard]] qsizetype length() const { return m_text.size(); }
+    [[nodiscard]] QString textRange(qsizetype start, qsizetype end) const;
+    void typeText(const QString &text);
+    void removeText(qsizetype start, qsizetype end);
+    void undo();
+    void redo();
+    [[nodiscard]] bool canUndo() const { return m_history.canUndo(); }
+    [[nodiscard]] bool canRedo() const { return m_history.canRedo(); }
+    void cut();
+    void copy() const;
+    void paste();
+    void selectAll();
+    void deleteSelection();
+    [[nodiscard]] QMenu *createStandardContextMenu(QWidget *parent = nullptr);
+
+    // The wrapped lines, for tests and the accessibility interface.
+    [[nodiscard]] const LineWrapper &lines() const { return m_wrapper; }
+    [[nodiscard]] std::vector<qsizetype> fullWrapLineStarts() const;
+    [[nodiscard]] qreal lineHeight() const { return m_lineHeight; }
+    [[nodiscard]] qsizetype firstVisibleLine() const;
+    // The rectangle of the insertion point or of a character, in viewport coordinates.
+    [[nodiscard]] QRect positionRect(qsizetype pos) const;
+    [[nodiscard]] QRectF characterRect(qsizetype pos) const;
+    // The text position nearest to a point of the viewport.
+    [[nodiscard]] qsizetype positionAt(QPointF point) const;
+    void ensurePositionVisible(qsizetype pos);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+signals:
+    // Every gain of the keyboard focus, before any mouse press that brought it is handled.
+    void focusGained(Qt::FocusReason reason);
+    void textChanged();
+    void selectionChanged();
+    void cursorPositionChanged();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    enum class Unit { Character, Word, Line };
+
+    // One edit: `removeLength` characters at `pos` replaced with `insert`.
+    struct Change
+    {
+        qsizetype pos = 0;
+        qsizetype removeLength = 0;
+        QString insert;
+    };
+
+    // Applies the changes in order as one undo step (or a single mergeable edit when `block`
+    // is false); the insertion point goes behind the last insertion.
+    void edit(const std::vector<Change> &changes, bool block, EditHistory::InsertStyle style);
+    void applyInsert(qsizetype pos, const QString &text, const std::vector<OriginRun> &origins);
+    void applyRemove(qsizetype pos, qsizetype length);
+    void applyStep(const EditStep &step, bool undo);
+    void afterTextChange();
+    void insertFromMimeData(const QMimeData *data, qsizetype pos);
+
+    void setCursor(qsizetype position, bool keepAnchor);
+    void selectionUpdated(qsizetype oldPosition, qsizetype oldAnchor);
+    void rewrapAll();
+    void updateScrollBars();
+    [[nodiscard]] int visibleLineCount() const;
+    [[nodiscard]] qreal lineTop(qsizetype line) const;
+    [[nodiscard]] std::unique_ptr<QTextLayout> layoutLine(qsizetype line,
+                                                          const QTextOption &option) const;
+    void restartBlink();
+
+    // Cursor movement.
+    [[nodiscard]] qsizetype clusterStep(qsizetype pos, bool forward) const;
+    [[nodiscard]] qsizetype nextCharacter(qsizetype pos) const;
+    [[nodiscard]] qsizetype previousCharacter(qsizetype pos) const;
+    [[nodiscard]] qsizetype nextWord(qsizetype pos) const;
+    [[nodiscard]] qsizetype previousWord(qsizetype pos) const;
+    [[nodiscard]] qsizetype lineEndForCursor(qsizetype line) const;
+    [[nodiscard]] qsizetype paragraphStart(qsizetype pos) const;
+    [[nodiscard]] qsizetype paragraphEnd(qsizetype pos) const;
+    [[nodiscard]] qsizetype verticalMove(qsizetype pos, qsizetype lines);
+    [[nodiscard]] std::pair<qsizetype, qsizetype> wordAt(qsizetype pos) const;
+    [[nodiscard]] std::pair<qsizetype, qsizetype> unitAt(qsizetype pos, Unit unit) const;
+    [[nodiscard]] bool moveKey(QKeyEvent *event);
+    void pageMove(int direction, bool keepAnchor);
+    void dragSelectTo(QPointF point);
+
+    TextStore m_text;
+    OriginMap m_origins;
+    EditHistory m_history;
+    LineWrapper m_wrapper;
+    qsizetype m_position = 0;
+    qsizetype m_anchor = 0;
+    qreal m_lineHeight = 0;
+    // The x the insertion point keeps on moves up and down, or negative to take it afresh.
+    qreal m_wantedX = -1;
+
+    QBasicTimer m_blinkTimer;
+    bool m_cursorShown = true;
+
+    // Mouse: the unit being selected and the first selection made by a double or triple click.
+    Unit m_selectUnit = Unit::Character;
+    std::pair<qsizetype, qsizetype> m_selectOrigin{ 0, 0 };
+    bool m_selecting = false;
+    bool m_maybeDrag = false;
+    QPoint m_pressPoint;
+    QBasicTimer m_tripleClickTimer;
+    QPoint m_tripleClickPoint;
+    qsizetype m_dropPosition = -1;
+
+    QString m_preedit;
+    QList<QInputMethodEvent::Attribute> m_preeditAttributes;
+};
+
+} // namespace tagwell::ui

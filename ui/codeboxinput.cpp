@@ -1,0 +1,718 @@
+// SPDX-License-Identifier: MIT
+// The code box's keyboard, mouse, drag and drop, input method and context menu.
+#include "codebox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QStyleHints>
+
+namespace tagwell::ui {
+
+namespace {
+
+// The characters that a move by words steps over on their own, as a text layout does.
+bool isWordSeparator(QChar c)
+{
+    switch (c.unicode()) {
+    case u'.':
+    case u',':
+    case u'?':
+    case u'!':
+    case u'@':
+    case u'#':
+    case u'$':
+    case u':':
+    case u';':
+    case u'-':
+    case u'<':
+    case u'>':
+    case u'[':
+    case u']':
+    case u'(':
+    case u')':
+    case u'{':
+    case u'}':
+    case u'=':
+    case u'/':
+    case u'+':
+    case u'%':
+    case u'&':
+    case u'^':
+    case u'*':
+    case u'\'':
+    case u'"':
+    case u'`':
+    case u'~':
+    case u'|':
+    case u'\\':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isBlank(QChar c)
+{
+    return c.isSpace() && c != u'\n';
+}
+
+// Line ends as the box keeps them.
+QString plainLineEnds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar &c : text) {
+        if (c == u'\r' || c == QChar::ParagraphSeparator)
+            c = u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
+// A grapheme cluster's end or start as a text layout finds it: its rules depend on the scripts
+// and directions around, so a stretch of the paragraph on either side is laid out with it.
+qsizetype CodeBox::clusterStep(qsizetype pos, bool forward) const
+{
+    constexpr qsizetype context = 64;
+    const qsizetype size = m_text.size();
+    const qsizetype before = m_text.lastIndexOf(u'\n', std::max<qsizetype>(0, pos - context), pos);
+    const qsizetype from = before >= 0 ? before + 1 : std::max<qsizetype>(0, pos - context);
+    const qsizetype after = m_text.indexOf(u'\n', pos, std::min(size, pos + context));
+    const qsizetype to = after >= 0 ? after : std::min(size, pos + context);
+    QTextLayout layout(m_text.mid(from, to - from), font());
+    layout.setTextOption(m_wrapper.lineOption(m_wrapper.lineAt(pos)));
+    const int offset = int(pos - from);
+    return from
+            + (forward ? layout.nextCursorPosition(offset) : layout.previousCursorPosition(offset));
+}
+
+qsizetype CodeBox::nextCharacter(qsizetype pos) const
+{
+    if (pos >= m_text.size())
+        return m_text.size();
+    if (m_text.at(pos) == u'\n')
+        return pos + 1;
+    return std::max(pos + 1, clusterStep(pos, true));
+}
+
+qsizetype CodeBox::previousCharacter(qsizetype pos) const
+{
+    if (pos <= 0)
+        return 0;
+    if (m_text.at(pos - 1) == u'\n')
+        return pos - 1;
+    const qsizetype previous = clusterStep(pos, false);
+    return previous < pos ? previous : pos - 1;
+}
+
+qsizetype CodeBox::paragraphStart(qsizetype pos) const
+{
+    qsizetype line = m_wrapper.lineAt(pos);
+    while (line > 0 && m_text.at(m_wrapper.lineStart(line) - 1) != u'\n')
+        --line;
+    return m_wrapper.lineStart(line);
+}
+
+qsizetype CodeBox::paragraphEnd(qsizetype pos) const
+{
+    qsizetype line = m_wrapper.lineAt(pos);
+    const qsizetype last = m_wrapper.lineCount() - 1;
+    while (line < last && m_text.at(m_wrapper.lineStart(line + 1) - 1) != u'\n')
+        ++line;
+    return m_wrapper.lineEnd(m_text, line);
+}
+
+qsizetype CodeBox::nextWord(qsizetype pos) const
+{
+    const qsizetype size = m_text.size();
+    if (pos >= size)
+        return size;
+    if (m_text.at(pos) == u'\n')
+        return pos + 1;
+    const auto within = [&](qsizetype p) { return p < size && m_text.at(p) != u'\n'; };
+    if (isWordSeparator(m_text.at(pos))) {
+        while (within(pos) && isWordSeparator(m_text.at(pos)))
+            ++pos;
+    } else {
+        while (within(pos) && !isBlank(m_text.at(pos)) && !isWordSeparator(m_text.at(pos)))
+            ++pos;
+    }
+    while (within(pos) && isBlank(m_text.at(pos)))
+        ++pos;
+    return pos;
+}
+
+qsizetype CodeBox::previousWord(qsizetype pos) const
+{
+    if (pos <= 0)
+        return 0;
+    if (m_text.at(pos - 1) == u'\n')
+        return pos - 1;
+    const auto within = [&](qsizetype p) { return p > 0 && m_text.at(p - 1) != u'\n'; };
+    while (within(pos) && isBlank(m_text.at(pos - 1)))
+        --pos;
+    if (within(pos) && isWordSeparator(m_text.at(pos - 1))) {
+        while (within(pos) && isWordSeparator(m_text.at(pos - 1)))
+            --pos;
+    } else {
+        while (within(pos) && !isBlank(m_text.at(pos - 1)) && !isWordSeparator(m_text.at(pos - 1)))
+            --pos;
+    }
+    return pos;
+}
+
+std::pair<qsizetype, qsizetype> CodeBox::wordAt(qsizetype pos) const
+{
+    const qsizetype size = m_text.size();
+    if (size == 0)
+        return { 0, 0 };
+    qsizetype probe = pos < size && m_text.at(pos) != u'\n' ? pos : pos - 1;
+    if (probe < 0 || m_text.at(probe) == u'\n')
+        return { pos, pos };
+    const auto kind = [&](qsizetype p) {
+        const QChar c = m_text.at(p);
+        return isBlank(c) ? 0 : isWordSeparator(c) ? 1 : 2;
+    };
+    const int k = kind(probe);
+    qsizetype start = probe;
+    qsizetype end = probe + 1;
+    while (start > 0 && m_text.at(start - 1) != u'\n' && kind(start - 1) == k)
+        --start;
+    while (end < size && m_text.at(end) != u'\n' && kind(end) == k)
+        ++end;
+    return { start, end };
+}
+
+std::pair<qsizetype, qsizetype> CodeBox::unitAt(qsizetype pos, Unit unit) const
+{
+    switch (unit) {
+    case Unit::Word:
+        return wordAt(pos);
+    case Unit::Line: {
+        // A paragraph with its line end, as a triple click selects it.
+        const qsizetype end = paragraphEnd(pos);
+        return { paragraphStart(pos), std::min(m_text.size(), end + 1) };
+    }
+    case Unit::Character:
+        break;
+    }
+    return { pos, pos };
+}
+
+qsizetype CodeBox::lineEndForCursor(qsizetype line) const
+{
+    qsizetype end = m_wrapper.lineEnd(m_text, line);
+    const qsizetype start = m_wrapper.lineStart(line);
+    // A wrapped line ends before the blank it broke at.
+    if (line + 1 < m_wrapper.lineCount() && end == m_wrapper.lineStart(line + 1) && end > start
+        && m_text.at(end - 1).isSpace())
+        --end;
+    else if (line + 1 < m_wrapper.lineCount() && end == m_wrapper.lineStart(line + 1)
+             && end > start)
+        end = previousCharacter(end);
+    return end;
+}
+
+qsizetype CodeBox::verticalMove(qsizetype pos, qsizetype lines)
+{
+    const qsizetype line = m_wrapper.lineAt(pos);
+    const qsizetype target = line + lines;
+    if (target < 0 || target >= m_wrapper.lineCount())
+        return -1;
+    if (m_wantedX < 0)
+        m_wantedX = positionRect(pos).x();
+    const auto layout = layoutLine(target, m_wrapper.lineOption(target));
+    const qsizetype start = m_wrapper.lineStart(target);
+    qsizetype result = start + layout->lineAt(0).xToCursor(m_wantedX - 4);
+    if (target + 1 < m_wrapper.lineCount() && result >= m_wrapper.lineStart(target + 1))
+        result = std::max(start, lineEndForCursor(target));
+    return result;
+}
+
+void CodeBox::pageMove(int direction, bool keepAnchor)
+{
+    // Lines down until a viewport's height is covered, then one back, and scroll by a page.
+    qsizetype moved = 0;
+    while (qreal(moved + 1) * m_lineHeight < viewport()->height()) {
+        const qsizetype line = m_wrapper.lineAt(m_position) + (moved + 1) * direction;
+        if (line < 0 || line >= m_wrapper.lineCount())
+            break;
+        ++moved;
+    }
+    const qreal wanted = m_wantedX;
+    const qsizetype target = verticalMove(m_position, moved * direction);
+    const qreal keptX = m_wantedX;
+    QScrollBar *bar = verticalScrollBar();
+    bar->triggerAction(direction > 0 ? QAbstractSlider::SliderPageStepAdd
+                                     : QAbstractSlider::SliderPageStepSub);
+    if (target >= 0)
+        setCursor(target, keepAnchor);
+    m_wantedX = wanted < 0 ? keptX : wanted;
+    ensurePositionVisible(m_position);
+}
+
+bool CodeBox::moveKey(QKeyEvent *event)
+{
+    struct Move
+    {
+        QKeySequence::StandardKey move;
+        QKeySequence::StandardKey select;
+        int kind;
+    };
+    static const Move moves[] = {
+        { QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, 0 },
+        { QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, 1 },
+        { QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, 2 },
+        { QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, 3 },
+        { QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, 4 },
+        { QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, 5 },
+        { QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, 6 },
+        { QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, 7 },
+        { QKeySequence::MoveToStartOfBlock, QKeySequence::SelectStartOfBlock, 8 },
+        { QKeySequence::MoveToEndOfBlock, QKeySequence::SelectEndOfBlock, 9 },
+        { QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, 10 },
+        { QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, 11 },
+        { QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, 12 },
+        { QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, 13 },
+    };
+    for (const Move &m : moves) {
+        const bool select = event->matches(m.select);
+        if (!select && !event->matches(m.move))
+            continue;
+        const qsizetype pos = m_position;
+        const qsizetype line = m_wrapper.lineAt(pos);
+        qsizetype target = pos;
+        bool keepX = false;
+        switch (m.kind) {
+        case 0:
+            // Without Shift, a selection collapses to its end, as in a plain text editor.
+            target = hasSelection() && !select ? pos : nextCharacter(pos);
+            break;
+        case 1:
+            target = hasSelection() && !select ? pos : previousCharacter(pos);
+            break;
+        case 2:
+            target = nextWord(pos);
+            break;
+        case 3:
+            target = previousWord(pos);
+            break;
+        case 4:
+        case 5: {
+            const qreal wanted = m_wantedX;
+            target = verticalMove(pos, m.kind == 4 ? 1 : -1);
+            if (target < 0)
+                target = pos;
+            keepX = true;
+            const qreal kept = m_wantedX;
+            setCursor(target, select);
+            m_wantedX = wanted < 0 ? kept : wanted;
+            ensurePositionVisible(m_position);
+            return true;
+        }
+        case 6:
+            target = m_wrapper.lineStart(line);
+            break;
+        case 7:
+            target = lineEndForCursor(line);
+            break;
+        case 8:
+            target = paragraphStart(pos);
+            break;
+        case 9:
+            target = paragraphEnd(pos);
+            break;
+        case 10:
+            target = 0;
+            break;
+        case 11:
+            target = m_text.size();
+            break;
+        case 12:
+        case 13:
+            pageMove(m.kind == 12 ? 1 : -1, select);
+            return true;
+        default:
+            break;
+        }
+        (void)keepX;
+        setCursor(target, select);
+        ensurePositionVisible(m_position);
+        return true;
+    }
+    return false;
+}
+
+void CodeBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::Cut)) {
+        cut();
+    } else if (event->matches(QKeySequence::Paste)) {
+        paste();
+    } else if (event->matches(QKeySequence::Undo)) {
+        undo();
+    } else if (event->matches(QKeySequence::Redo)) {
+        redo();
+    } else if (moveKey(event)) {
+    } else if (event->matches(QKeySequence::Delete)) {
+        if (hasSelection())
+            deleteSelection();
+        else
+            removeText(m_position, nextCharacter(m_position));
+    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        if (hasSelection())
+            deleteSelection();
+        else
+            edit({ { m_position, nextWord(m_position) - m_position, {} } }, true,
+                 EditHistory::InsertStyle::Typed);
+    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
+        if (hasSelection()) {
+            deleteSelection();
+        } else {
+            const qsizetype start = previousWord(m_position);
+            edit({ { start, m_position - start, {} } }, true, EditHistory::InsertStyle::Typed);
+        }
+    } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
+        if (hasSelection()) {
+            deleteSelection();
+        } else if (m_position > 0) {
+            // One code point, both halves of a surrogate pair.
+            qsizetype start = m_position - 1;
+            if (start > 0 && m_text.at(start).isLowSurrogate()
+                && m_text.at(start - 1).isHighSurrogate())
+                --start;
+            removeText(start, m_position);
+        }
+    } else if (event->matches(QKeySequence::InsertParagraphSeparator)) {
+        typeText(QStringLiteral("\n"));
+    } else if (event->matches(QKeySequence::InsertLineSeparator)) {
+        typeText(QString(QChar::LineSeparator));
+    } else {
+        const QString text = event->text();
+        char32_t first = text.isEmpty() ? 0 : text.at(0).unicode();
+        if (text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate())
+            first = QChar::surrogateToUcs4(text.at(0), text.at(1));
+        if (!text.isEmpty() && (QChar::isPrint(first) || first == u'\t')
+            && !(event->modifiers() & Qt::ControlModifier)) {
+            typeText(text);
+        } else {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    m_cursorShown = true;
+}
+
+void CodeBox::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF point = event->position();
+    const qsizetype pos = positionAt(point);
+    if (event->button() == Qt::MiddleButton) {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection()) {
+            setCursor(pos, false);
+            insertFromMimeData(clipboard->mimeData(QClipboard::Selection), pos);
+        }
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool triple = m_tripleClickTimer.isActive()
+            && (event->position().toPoint() - m_tripleClickPoint).manhattanLength()
+                    < QApplication::startDragDistance();
+    m_tripleClickTimer.stop();
+    m_pressPoint = event->position().toPoint();
+    if (triple) {
+        m_selectUnit = Unit::Line;
+        m_selectOrigin = unitAt(pos, Unit::Line);
+        setSelection(m_selectOrigin.first, m_selectOrigin.second);
+        m_selecting = true;
+        return;
+    }
+    if (hasSelection() && pos >= selectionStart() && pos < selectionEnd()
+        && !(event->modifiers() & Qt::ShiftModifier)) {
+        m_maybeDrag = true;
+        return;
+    }
+    m_selectUnit = Unit::Character;
+    m_selecting = true;
+    setCursor(pos, event->modifiers() & Qt::ShiftModifier);
+}
+
+void CodeBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_maybeDrag = false;
+    const qsizetype pos = positionAt(event->position());
+    m_selectUnit = Unit::Word;
+    m_selectOrigin = unitAt(pos, Unit::Word);
+    setSelection(m_selectOrigin.first, m_selectOrigin.second);
+    m_selecting = true;
+    m_tripleClickPoint = event->position().toPoint();
+    m_tripleClickTimer.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
+}
+
+void CodeBox::dragSelectTo(QPointF point)
+{
+    QScrollBar *bar = verticalScrollBar();
+    if (point.y() < 0)
+        bar->setValue(bar->value() - 1);
+    else if (point.y() > viewport()->height())
+        bar->setValue(bar->value() + 1);
+    const qsizetype pos = positionAt(point);
+    if (m_selectUnit == Unit::Character) {
+        setCursor(pos, true);
+        return;
+    }
+    const auto unit = unitAt(pos, m_selectUnit);
+    if (pos < m_selectOrigin.first)
+        setSelection(m_selectOrigin.second, unit.first);
+    else
+        setSelection(m_selectOrigin.first, std::max(unit.second, m_selectOrigin.second));
+}
+
+void CodeBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    if (m_maybeDrag) {
+        if ((event->position().toPoint() - m_pressPoint).manhattanLength()
+            < QApplication::startDragDistance())
+            return;
+        m_maybeDrag = false;
+        auto *data = new QMimeData;
+        data->setText(selectedText());
+        auto *drag = new QDrag(this);
+        drag->setMimeData(data);
+        const qsizetype start = selectionStart();
+        const qsizetype end = selectionEnd();
+        const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction);
+        // A move to another widget takes the text away from here.
+        if (action == Qt::MoveAction && drag->target() != viewport() && drag->target() != this)
+            edit({ { start, end - start, {} } }, true, EditHistory::InsertStyle::Typed);
+        return;
+    }
+    if (m_selecting)
+        dragSelectTo(event->position());
+}
+
+void CodeBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_maybeDrag && event->button() == Qt::LeftButton) {
+        m_maybeDrag = false;
+        setCursor(positionAt(event->position()), false);
+    }
+    if (m_selecting && event->button() == Qt::LeftButton) {
+        m_selecting = false;
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (hasSelection() && clipboard->supportsSelection())
+            clipboard->setText(selectedText(), QClipboard::Selection);
+    }
+}
+
+QMenu *CodeBox::createStandardContextMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(parent ? parent : this);
+    const auto add = [&](const char *name, const QString &caption, QKeySequence::StandardKey key,
+                         bool enabled, auto handler) {
+        QString text = caption;
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        if (!shortcut.isEmpty())
+            text += u'\t' + shortcut;
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add("edit-undo", QStringLiteral("&Undo"), QKeySequence::Undo, canUndo(), [this] { undo(); });
+    add("edit-redo", QStringLiteral("&Redo"), QKeySequence::Redo, canRedo(), [this] { redo(); });
+    menu->addSeparator();
+    add("edit-cut", QStringLiteral("Cu&t"), QKeySequence::Cut, hasSelection(), [this] { cut(); });
+    add("edit-copy", QStringLiteral("&Copy"), QKeySequence::Copy, hasSelection(),
+        [this] { copy(); });
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    add("edit-paste", QStringLiteral("&Paste"), QKeySequence::Paste,
+        clipboard && clipboard->hasText(), [this] { paste(); });
+    add("edit-delete", QStringLiteral("Delete"), QKeySequence::UnknownKey, hasSelection(),
+        [this] { deleteSelection(); });
+    menu->addSeparator();
+    add("select-all", QStringLiteral("Select All"), QKeySequence::SelectAll, !m_text.isEmpty(),
+        [this] { selectAll(); });
+    return menu;
+}
+
+void CodeBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void CodeBox::insertFromMimeData(const QMimeData *data, qsizetype pos)
+{
+    if (!data || !data->hasText())
+        return;
+    const QString text = plainLineEnds(data->text());
+    std::vector<Change> changes;
+    if (pos < 0 && hasSelection()) {
+        changes.push_back({ selectionStart(), selectionEnd() - selectionStart(), {} });
+        pos = selectionStart();
+    } else if (pos < 0) {
+        pos = m_position;
+    }
+    changes.push_back({ pos, 0, text });
+    edit(changes, true, EditHistory::InsertStyle::Fragment);
+}
+
+void CodeBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    m_dropPosition = positionAt(event->position());
+    viewport()->update();
+}
+
+void CodeBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    const qsizetype pos = positionAt(event->position());
+    // Dropping a selection onto itself does nothing.
+    const bool self = event->source() == this || event->source() == viewport();
+    if (self && pos > selectionStart() && pos < selectionEnd())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+    m_dropPosition = pos;
+    viewport()->update();
+}
+
+void CodeBox::dragLeaveEvent(QDragLeaveEvent *)
+{
+    m_dropPosition = -1;
+    viewport()->update();
+}
+
+void CodeBox::dropEvent(QDropEvent *event)
+{
+    m_dropPosition = -1;
+    const QMimeData *data = event->mimeData();
+    if (!data->hasText()) {
+        event->ignore();
+        return;
+    }
+    qsizetype pos = positionAt(event->position());
+    const bool self = event->source() == this || event->source() == viewport();
+    std::vector<Change> changes;
+    if (self && event->dropAction() == Qt::MoveAction) {
+        if (pos >= selectionStart() && pos <= selectionEnd()) {
+            event->ignore();
+            viewport()->update();
+            return;
+        }
+        // Moved within the box: one step takes it away and puts it at the drop point.
+        const qsizetype start = selectionStart();
+        const qsizetype length = selectionEnd() - start;
+        changes.push_back({ start, length, {} });
+        if (pos > start)
+            pos -= length;
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+    changes.push_back({ pos, 0, plainLineEnds(data->text()) });
+    edit(changes, true, EditHistory::InsertStyle::Fragment);
+    // The dropped text stays selected, as after a drop in a text editor.
+    const qsizetype end = m_position;
+    setSelection(end - changes.back().insert.size(), end);
+    setFocus(Qt::MouseFocusReason);
+}
+
+void CodeBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    const bool commit = !event->commitString().isEmpty() || event->replacementLength() > 0;
+    if (commit) {
+        std::vector<Change> changes;
+        qsizetype pos = selectionStart();
+        if (hasSelection())
+            changes.push_back({ pos, selectionEnd() - pos, {} });
+        if (event->replacementLength() > 0) {
+            const qsizetype from = std::clamp<qsizetype>(pos + event->replacementStart(), 0,
+                                                         m_text.size() - (selectionEnd() - pos));
+            changes.push_back({ from, event->replacementLength(), {} });
+            pos = from;
+        }
+        changes.push_back({ pos, 0, event->commitString() });
+        edit(changes, true, EditHistory::InsertStyle::Typed);
+    }
+    for (const QInputMethodEvent::Attribute &a : event->attributes()) {
+        if (a.type == QInputMethodEvent::Selection) {
+            const qsizetype start = paragraphStart(m_position);
+            setSelection(start + a.start, start + a.start + a.length);
+        }
+    }
+    m_preedit = event->preeditString();
+    m_preeditAttributes = event->attributes();
+    viewport()->update();
+    event->accept();
+}
+
+QVariant CodeBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // Input methods see the paragraph around the insertion point, at most a few thousand
+    // characters of it: the tag run is one paragraph of megabytes.
+    constexpr qsizetype reach = 1024;
+    const qsizetype paraStart = paragraphStart(m_position);
+    const qsizetype from = std::max(paraStart, m_position - reach);
+    const qsizetype to = std::min(paragraphEnd(m_position), m_position + reach);
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        return QRectF(positionRect(m_position)).translated(viewport()->pos());
+    case Qt::ImAnchorRectangle:
+        return QRectF(positionRect(m_anchor)).translated(viewport()->pos());
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition:
+        return int(m_position - from);
+    case Qt::ImAnchorPosition:
+        return int(std::clamp(m_anchor, from, to) - from);
+    case Qt::ImSurroundingText:
+        return textRange(from, to);
+    case Qt::ImCurrentSelection:
+        return selectedText();
+    case Qt::ImAbsolutePosition:
+        return qlonglong(m_position);
+    case Qt::ImTextBeforeCursor:
+        return textRange(from, m_position);
+    case Qt::ImTextAfterCursor:
+        return textRange(m_position, to);
+    case Qt::ImHints:
+        return int(inputMethodHints() | Qt::ImhMultiLine);
+    case Qt::ImMaximumTextLength:
+        return QVariant();
+    case Qt::ImReadOnly:
+        return false;
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+} // namespace tagwell::ui

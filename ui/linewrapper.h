@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFont>
+#include <QTextOption>
+
+#include <functional>
+#include <vector>
+
+namespace tagwell::ui {
+
+class TextStore;
+
+// Where the code box's lines start, wrapped at word boundaries or anywhere in a word longer than
+// a line, as a text layout of each whole paragraph would wrap them. The text is laid out in
+// windows that begin at line starts after a blank, from which the rest of a paragraph wraps the
+// same whatever comes before; an edit re-wraps from the line before it until the new line starts
+// meet the old ones again.
+class LineWrapper
+{
+public:
+    void setFont(const QFont &font) { m_font = font; }
+    [[nodiscard]] const QFont &font() const { return m_font; }
+    void setLineWidth(qreal width) { m_lineWidth = width; }
+    [[nodiscard]] qreal lineWidth() const { return m_lineWidth; }
+
+    void wrapAll(const TextStore &text);
+    // After `removed` characters at `pos` were replaced with `inserted` ones; `lineEnds` tells
+    // whether a line end was among them.
+    void update(const TextStore &text, qsizetype pos, qsizetype removed, qsizetype inserted,
+                bool lineEnds);
+    // The line starts of a wrap from scratch, leaving this one as it is.
+    [[nodiscard]] std::vector<qsizetype> fullWrap(const TextStore &text) const;
+
+    [[nodiscard]] const std::vector<qsizetype> &lineStarts() const { return m_starts; }
+    [[nodiscard]] qsizetype lineCount() const { return qsizetype(m_starts.size()); }
+    [[nodiscard]] qsizetype lineStart(qsizetype line) const { return m_starts[size_t(line)]; }
+    // Where the line's text ends, before a line end.
+    [[nodiscard]] qsizetype lineEnd(const TextStore &text, qsizetype line) const;
+    // The line a position is on; a position where a line wraps is on the later line.
+    [[nodiscard]] qsizetype lineAt(qsizetype pos) const;
+    // The text layout options of a line's paragraph, whose direction its first strong letter
+    // sets.
+    [[nodiscard]] QTextOption lineOption(qsizetype line) const;
+
+private:
+    // Wraps from the start of `line` (one that needs no context before it), handing each line
+    // start to `take` until it returns false or the text ends.
+    void wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
+                  const std::function<bool(qsizetype, Qt::LayoutDirection)> &take) const;
+    [[nodiscard]] qsizetype paragraphFirstLine(const TextStore &text, qsizetype line) const;
+
+    QFont m_font;
+    qreal m_lineWidth = 0;
+    std::vector<qsizetype> m_starts{ 0 };
+    // For each line, whether its paragraph runs right to left.
+    std::vector<char> m_rightToLeft{ 0 };
+};
+
+// Whether wrapping can restart at `pos` without knowing the text before it.
+[[nodiscard]] bool isWrapRestart(const TextStore &text, qsizetype pos);
+
+} // namespace tagwell::ui
