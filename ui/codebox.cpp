@@ -233,8 +233,19 @@ void CodeBox::applyStep(const EditStep &step, bool undo)
         }
     };
     if (undo) {
-        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it)
+        // Undone, a deletion merged from several leaves the insertion point behind them all.
+        qsizetype groupStart = -1;
+        qsizetype groupLength = 0;
+        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it) {
             apply(*it, !it->insertion);
+            groupStart = groupStart < 0 ? it->pos : std::min(groupStart, it->pos);
+            groupLength += it->text.size();
+            if (!it->merged) {
+                cursor = it->insertion ? it->pos : groupStart + groupLength;
+                groupStart = -1;
+                groupLength = 0;
+            }
+        }
     } else {
         for (const EditCommand &command : step.commands)
             apply(command, command.insertion);

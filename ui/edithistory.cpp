@@ -22,11 +22,6 @@ void appendRun(std::vector<OriginRun> &runs, const OriginRun &run)
         runs.push_back(run);
 }
 
-bool hasLineEnd(const std::vector<OriginRun> &runs)
-{
-    return std::any_of(runs.begin(), runs.end(), [](const OriginRun &r) { return r.lineEnd; });
-}
-
 } // namespace
 
 qsizetype OriginMap::splitAt(qsizetype pos)
@@ -106,50 +101,52 @@ std::vector<OriginRun> EditHistory::originsFor(QStringView text, InsertStyle sty
     return runs;
 }
 
+namespace {
+
+// The last stretch of one origin of a command, which is what a text document's undo stack keeps
+// as its last command.
+EditStep::Tail tailOf(const EditCommand &command)
+{
+    const OriginRun &run = command.origins.back();
+    const qsizetype pos =
+            command.insertion ? command.pos + command.text.size() - run.length : command.pos;
+    return { command.insertion, run.lineEnd, pos, run.length, run.origin };
+}
+
+} // namespace
+
+// A merged edit joins the step as a command of its own rather than lengthening the last one,
+// which after "Print Code" holds the whole run: undone in reverse order, the effect is the same.
 bool EditHistory::tryMerge(const EditCommand &command)
 {
-    if (m_state == 0 || command.origins.empty() || hasLineEnd(command.origins))
+    if (m_state == 0 || command.origins.size() != 1 || command.origins.front().lineEnd)
         return false;
     EditStep &last = m_steps[size_t(m_state - 1)];
-    EditCommand &previous = last.commands.back();
-    if (previous.insertion != command.insertion || previous.origins.empty()
-        || previous.origins.back().lineEnd)
+    EditStep::Tail &tail = last.tail;
+    if (last.commands.empty() || tail.insertion != command.insertion || tail.lineEnd)
         return false;
+    const OriginRun &run = command.origins.front();
     if (command.insertion) {
-        const OriginRun &end = previous.origins.back();
-        if (previous.pos + previous.text.size() != command.pos
-            || end.origin + end.length != command.origins.front().origin)
+        if (tail.pos + tail.length != command.pos || tail.origin + tail.length != run.origin)
             return false;
-        previous.text += command.text;
-        for (const OriginRun &run : command.origins)
-            appendRun(previous.origins, run);
-        return true;
-    }
-    // Deletions merge only with a single deletion before them.
-    if (last.block || hasLineEnd(previous.origins))
+        tail.length += run.length;
+    } else if (last.block) {
+        // Deletions merge only with single deletions before them.
         return false;
-    const OriginRun &previousEnd = previous.origins.back();
-    const OriginRun &commandEnd = command.origins.back();
-    if (command.pos == previous.pos
-        && previousEnd.origin + previousEnd.length == command.origins.front().origin) {
+    } else if (command.pos == tail.pos && tail.origin + tail.length == run.origin) {
         // Delete: the next character goes after those removed already.
-        previous.text += command.text;
-        for (const OriginRun &run : command.origins)
-            appendRun(previous.origins, run);
-        return true;
-    }
-    if (command.pos + command.text.size() == previous.pos
-        && commandEnd.origin + commandEnd.length == previous.origins.front().origin) {
+        tail.length += run.length;
+    } else if (command.pos + run.length == tail.pos && run.origin + run.length == tail.origin) {
         // Backspace: the previous character goes before them.
-        std::vector<OriginRun> runs = command.origins;
-        for (const OriginRun &run : previous.origins)
-            appendRun(runs, run);
-        previous.origins = std::move(runs);
-        previous.text.prepend(command.text);
-        previous.pos = command.pos;
-        return true;
+        tail.pos = command.pos;
+        tail.origin = run.origin;
+        tail.length += run.length;
+    } else {
+        return false;
     }
-    return false;
+    last.commands.push_back(command);
+    last.commands.back().merged = true;
+    return true;
 }
 
 void EditHistory::record(EditStep step)
@@ -159,6 +156,8 @@ void EditHistory::record(EditStep step)
     m_steps.resize(size_t(m_state));
     if (!step.block && step.commands.size() == 1 && tryMerge(step.commands.front()))
         return;
+    if (!step.commands.back().origins.empty())
+        step.tail = tailOf(step.commands.back());
     m_steps.push_back(std::move(step));
     ++m_state;
 }

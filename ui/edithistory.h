@@ -40,6 +40,8 @@ struct EditCommand
     qsizetype pos = 0;
     QString text;
     std::vector<OriginRun> origins;
+    // Typed or deleted next to the command before it, and undone as one with it.
+    bool merged = false;
 };
 
 // One undo step: a group of edits made together (an edit block) or a single edit that later
@@ -48,6 +50,16 @@ struct EditStep
 {
     std::vector<EditCommand> commands;
     bool block = false;
+    // The last command with those merged into it, as one stretch of text and of origins: what a
+    // later edit merges with.
+    struct Tail
+    {
+        bool insertion = true;
+        bool lineEnd = false;
+        qsizetype pos = 0;
+        qsizetype length = 0;
+        qsizetype origin = 0;
+    } tail;
 };
 
 class EditHistory

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+// The code box against the plain text editor it replaces: inserting the code of a folder of GIF
+// files until the box has painted it ("Print Code"), then one typed key, one Backspace, a page
+// down and a select-all in the filled box, and the peak memory. Each box and size runs in a
+// process of its own, so that the peak is its own.
+//
+// usage: bench_codebox [COUNT...]      (default: 10000 100000 1000000; the old box skips 1000000)
+
+#include "codebox.h"
+#include "metrics.h"
+#include "taggenerator.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int runs = 7;
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double peakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+QString code(int count)
+{
+    QStringList names;
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("picture %1.gif").arg(i, 6, 10, QChar(u'0')));
+    return tagwell::generateTags(names, u"img/", 0);
+}
+
+// What a measurement needs of either box.
+struct Box
+{
+    QAbstractScrollArea *widget;
+    std::function<void()> clear;
+    std::function<void(const QString &)> insertAtEnd;
+    std::function<void()> toEnd;
+    std::function<void()> toMiddle;
+};
+
+double timed(const std::function<void()> &action, QAbstractScrollArea *widget)
+{
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    QCoreApplication::processEvents();
+    widget->viewport()->repaint();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+int measure(const QString &kind, int count)
+{
+    const QString text = code(count);
+    const QFont font = tagwell::ui::windowFont();
+    std::unique_ptr<QAbstractScrollArea> owner;
+    Box box{};
+    if (kind == u"old") {
+        auto *plain = new QPlainTextEdit;
+        plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        plain->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        owner.reset(plain);
+        box = { plain, [plain] { plain->clear(); },
+                [plain](const QString &t) {
+                    QTextCursor cursor = plain->textCursor();
+                    cursor.beginEditBlock();
+                    cursor.insertText(t);
+                    cursor.endEditBlock();
+                    plain->setTextCursor(cursor);
+                    plain->ensureCursorVisible();
+                },
+                [plain] { plain->moveCursor(QTextCursor::End); },
+                [plain] {
+                    QTextCursor cursor = plain->textCursor();
+                    cursor.setPosition(plain->document()->characterCount() / 2);
+                    plain->setTextCursor(cursor);
+                } };
+    } else {
+        auto *codeBox = new tagwell::ui::CodeBox;
+        owner.reset(codeBox);
+        box = { codeBox, [codeBox] { codeBox->clear(); },
+                [codeBox](const QString &t) { codeBox->insertRun(t); },
+                [codeBox] { codeBox->setSelection(codeBox->length(), codeBox->length()); },
+                [codeBox] {
+                    codeBox->setSelection(codeBox->length() / 2, codeBox->length() / 2);
+                } };
+    }
+    QAbstractScrollArea *widget = box.widget;
+    widget->setFont(font);
+    // The main window's code box.
+    widget->resize(233, 97);
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        return 1;
+    widget->setFocus();
+
+    QList<double> print, key, backspace, pageDown, selectAll;
+    for (int run = 0; run < runs; ++run) {
+        box.clear();
+        widget->viewport()->repaint();
+        print.append(timed([&] { box.insertAtEnd(text); }, widget));
+        box.toEnd();
+        key.append(timed([&] { QTest::keyClick(widget, Qt::Key_X); }, widget));
+        backspace.append(timed([&] { QTest::keyClick(widget, Qt::Key_Backspace); }, widget));
+        box.toMiddle();
+        QCoreApplication::processEvents();
+        pageDown.append(timed([&] { QTest::keyClick(widget, Qt::Key_PageDown); }, widget));
+        selectAll.append(
+                timed([&] { QTest::keySequence(widget, QKeySequence::SelectAll); }, widget));
+    }
+    std::printf("%-9s %8d %9.2f %10.4f %8.4f %8.4f %8.4f %8.4f %9.1f\n", qPrintable(kind), count,
+                text.size() * 2 / 1048576.0, median(print), median(key), median(backspace),
+                median(pageDown), median(selectAll), peakMiB());
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 3 && args[0] == u"--one")
+        return measure(args[1], args[2].toInt());
+
+    QList<int> counts;
+    for (const QString &arg : args)
+        counts.append(arg.toInt());
+    if (counts.isEmpty())
+        counts = { 10000, 100000, 1000000 };
+    std::printf("medians of %d, seconds; text and peak in MiB\n", runs);
+    std::printf("%-9s %8s %9s %10s %8s %8s %8s %8s %9s\n", "box", "images", "text", "print", "key",
+                "backsp", "pagedown", "selall", "peak");
+    std::fflush(stdout);
+    for (const int count : counts) {
+        for (const QString kind : { QStringLiteral("codebox"), QStringLiteral("old") }) {
+            if (kind == u"old" && count > 100000)
+                continue;
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        { QStringLiteral("--one"), kind, QString::number(count) });
+            child.waitForFinished(-1);
+        }
+    }
+    return 0;
+}
