@@ -134,6 +134,8 @@ class TestCodeBox : public QObject
 private slots:
     void sameAsPlainTextEdit_data();
     void sameAsPlainTextEdit();
+    void longTextSameAsPlainTextEdit_data();
+    void longTextSameAsPlainTextEdit();
 };
 
 void TestCodeBox::sameAsPlainTextEdit_data()
@@ -329,6 +331,59 @@ void TestCodeBox::sameAsPlainTextEdit()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void TestCodeBox::longTextSameAsPlainTextEdit_data()
+{
+    QTest::addColumn<int>("corpus");
+    QTest::addColumn<int>("count");
+    // Long enough to be wrapped in pieces side by side where there are the cores for it.
+    QTest::newRow("tag run") << int(Corpus::Tags) << 40000;
+    QTest::newRow("names in several scripts") << int(Corpus::Scripts) << 40000;
+}
+
+void TestCodeBox::longTextSameAsPlainTextEdit()
+{
+    QFETCH(int, corpus);
+    QFETCH(int, count);
+    const QSize size(233, 97);
+    auto plain = makePlainBox(windowFont(), size);
+    CodeBox box;
+    box.setFont(windowFont());
+    box.resize(size);
+    plain->show();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(plain.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    QRandomGenerator random(7u + quint32(corpus));
+    const QString text = corpusRun(Corpus(corpus), random, count);
+    QVERIFY(text.size() > 1 << 20);
+    // As "Print Code" puts it in, and then edits at its start, middle and end.
+    QTextCursor cursor = plain->textCursor();
+    cursor.insertText(text);
+    box.insertRun(text);
+    const auto compare = [&] {
+        QCOMPARE(box.text(), plainText(*plain));
+        const std::vector<qsizetype> expected = plainLineStarts(*plain);
+        QCOMPARE(box.lines().lineCount(), qsizetype(expected.size()));
+        QVERIFY(box.lines().lineStarts() == expected);
+    };
+    compare();
+    for (const qsizetype at : { qsizetype(3), text.size() / 2, text.size() - 5 }) {
+        cursor.setPosition(int(at));
+        plain->setTextCursor(cursor);
+        box.setSelection(at, at);
+        for (QWidget *widget :
+             { static_cast<QWidget *>(plain.get()), static_cast<QWidget *>(&box) }) {
+            sendKey(widget, Qt::Key_X, QStringLiteral("x"));
+            sendKey(widget, Qt::Key_Space, QStringLiteral(" "));
+        }
+        compare();
+    }
+    box.setText(text);
+    plain->setPlainText(text);
+    compare();
 }
 
 QTEST_MAIN(TestCodeBox)

@@ -6,6 +6,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <optional>
+#include <thread>
 
 namespace tagwell::ui {
 
@@ -18,6 +20,11 @@ constexpr qsizetype windowMargin = 64;
 // How far back a window looks for the script and direction that the characters at its start
 // take from the text before them.
 constexpr qsizetype contextLength = 128;
+// Wraps longer than this go in pieces side by side, which wrap this far into each other.
+constexpr qsizetype parallelLength = 1 << 20;
+constexpr qsizetype overlapLength = 16384;
+// How far from a piece's start the words lie at which the exact wrap may start its first line.
+constexpr qsizetype candidateLength = 512;
 
 Qt::LayoutDirection firstStrongDirection(const TextStore &text, qsizetype from)
 {
@@ -105,13 +112,172 @@ qsizetype LineWrapper::paragraphFirstLine(const TextStore &text, qsizetype line)
 }
 
 void LineWrapper::wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
-                           const std::function<bool(qsizetype, Qt::LayoutDirection)> &take) const
+                           const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
+                           qsizetype parallelUntil) const
+{
+    // Following every pattern costs several times the work, which pays only on many cores.
+    if (parallelUntil - start < parallelLength || std::thread::hardware_concurrency() < 8) {
+        wrapWindows(text, start, direction, take);
+        return;
+    }
+    const std::vector<std::pair<qsizetype, char>> known =
+            wrapInParallel(text, start, direction, parallelUntil);
+    for (const auto &[s, rightToLeft] : known) {
+        if (!take(s, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight))
+            return;
+    }
+    // Go on one by one from the last known restart, handing on only what is new.
+    qsizetype restart = qsizetype(known.size()) - 1;
+    while (restart > 0 && !isWrapRestart(text, known[size_t(restart)].first))
+        --restart;
+    const qsizetype handedUpTo = known.back().first;
+    const auto &[from, rightToLeft] = known[size_t(restart)];
+    wrapWindows(text, from, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
+                [&](qsizetype s, Qt::LayoutDirection d) { return s <= handedUpTo || take(s, d); });
+}
+
+std::vector<std::pair<qsizetype, char>> LineWrapper::wrapInParallel(const TextStore &text,
+                                                                    qsizetype start,
+                                                                    Qt::LayoutDirection direction,
+                                                                    qsizetype until) const
+{
+    using Starts = std::vector<std::pair<qsizetype, char>>;
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    const qsizetype pieces =
+            std::clamp<qsizetype>((until - start) / (parallelLength / 4), 1, threads * 2);
+    const qsizetype pieceLength = (until - start) / pieces;
+
+    // Where each piece starts: a restart at or after an even share of the text, with the
+    // direction of its paragraph.
+    std::vector<std::pair<qsizetype, Qt::LayoutDirection>> origins{ { start, direction } };
+    for (qsizetype i = 1; i < pieces; ++i) {
+        qsizetype p = start + i * pieceLength;
+        const qsizetype limit = std::min(text.size(), p + 4096);
+        while (p < limit && !isWrapRestart(text, p))
+            ++p;
+        if (p >= limit || p <= origins.back().first)
+            continue;
+        const qsizetype lineEnd = text.lastIndexOf(u'\n', origins.back().first, p);
+        const Qt::LayoutDirection d =
+                lineEnd >= 0 ? firstStrongDirection(text, lineEnd + 1) : origins.back().second;
+        origins.emplace_back(p, d);
+    }
+
+    // Each piece wraps a little into the next, where the two are to meet. A piece does not
+    // know at which of the words near its start the exact wrap starts a line, and a regular
+    // text such as the tag run may wrap from each of them in a pattern of its own that never
+    // meets the others; so it follows every pattern that the starts at those words fall into.
+    std::vector<std::vector<Starts>> results(origins.size());
+    const auto follow = [&](size_t i, qsizetype stop) {
+        std::vector<Starts> &patterns = results[i];
+        const auto [origin, d] = origins[i];
+        const auto wrap = [&](qsizetype from, qsizetype window, auto more) {
+            Starts starts;
+            wrapWindows(
+                    text, from, d,
+                    [&](qsizetype s, Qt::LayoutDirection sd) {
+                        starts.emplace_back(s, sd == Qt::RightToLeft);
+                        return more(starts);
+                    },
+                    window);
+            return starts;
+        };
+        const auto toStop = [stop](const Starts &starts) { return starts.back().first < stop; };
+        if (i == 0) {
+            patterns.push_back(wrap(origin, windowLength, toStop));
+            return;
+        }
+        const qsizetype reach = std::min(text.size(), origin + candidateLength);
+        const qsizetype lineEnd = text.indexOf(u'\n', origin, reach);
+        std::vector<Starts> heads;
+        for (qsizetype c = origin; c < (lineEnd >= 0 ? lineEnd : reach); ++c) {
+            if (!isWrapRestart(text, c))
+                continue;
+            Starts head = wrap(c, 1024, [](const Starts &starts) { return starts.size() < 8; });
+            const bool joins = std::any_of(heads.begin(), heads.end(), [&](const Starts &other) {
+                return std::any_of(head.begin(), head.end(), [&](const auto &entry) {
+                    return std::binary_search(other.begin(), other.end(), entry)
+                            && isWrapRestart(text, entry.first);
+                });
+            });
+            if (!joins)
+                heads.push_back(std::move(head));
+        }
+        for (const Starts &head : heads)
+            patterns.push_back(wrap(head.front().first, windowLength, toStop));
+    };
+    std::vector<std::thread> workers;
+    for (size_t i = 0; i < origins.size(); ++i) {
+        const qsizetype stop =
+                i + 1 < origins.size() ? origins[i + 1].first + overlapLength : until;
+        workers.emplace_back(follow, i, stop);
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+
+    Starts exact = std::move(results[0].front());
+    for (size_t i = 1; i < results.size(); ++i) {
+        const std::vector<Starts> &patterns = results[i];
+        // The pattern of the next piece that has this start of the exact wrap, as a restart with
+        // the same direction: from there on the two are the same.
+        const auto meets = [&](const std::pair<qsizetype, char> &entry) -> const Starts * {
+            if (!isWrapRestart(text, entry.first))
+                return nullptr;
+            for (const Starts &pattern : patterns) {
+                if (std::binary_search(pattern.begin(), pattern.end(), entry))
+                    return &pattern;
+            }
+            return nullptr;
+        };
+        const auto join = [&](const std::pair<qsizetype, char> &entry, const Starts &pattern) {
+            exact.insert(exact.end(), std::lower_bound(pattern.begin(), pattern.end(), entry),
+                         pattern.end());
+        };
+        const Starts *met = nullptr;
+        auto it = std::lower_bound(exact.begin(), exact.end(),
+                                   std::make_pair(origins[i].first, char(0)));
+        for (; it != exact.end() && !(met = meets(*it)); ++it) { }
+        if (met) {
+            const std::pair<qsizetype, char> entry = *it;
+            exact.erase(it, exact.end());
+            join(entry, *met);
+            continue;
+        }
+        // They did not meet within the overlap: wrap on one by one until they do, or through
+        // the next piece.
+        qsizetype restart = qsizetype(exact.size()) - 1;
+        while (restart > 0 && !isWrapRestart(text, exact[size_t(restart)].first))
+            --restart;
+        const auto [from, rightToLeft] = exact[size_t(restart)];
+        exact.resize(size_t(restart));
+        const qsizetype stop =
+                i + 1 < origins.size() ? origins[i + 1].first + overlapLength : until;
+        std::pair<qsizetype, char> meeting;
+        wrapWindows(text, from, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
+                    [&](qsizetype s, Qt::LayoutDirection d) {
+                        const std::pair<qsizetype, char> entry(s, d == Qt::RightToLeft);
+                        if ((met = meets(entry))) {
+                            meeting = entry;
+                            return false;
+                        }
+                        exact.push_back(entry);
+                        return s < stop;
+                    });
+        if (met)
+            join(meeting, *met);
+    }
+    return exact;
+}
+
+void LineWrapper::wrapWindows(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
+                              const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
+                              qsizetype firstWindow) const
 {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(direction);
     const qsizetype size = text.size();
-    qsizetype length = windowLength;
+    qsizetype length = firstWindow;
     std::vector<qsizetype> found;
     while (true) {
         const qsizetype limit = std::min(size, start + length);
@@ -152,7 +318,7 @@ void LineWrapper::wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDir
             if (lineEndAt < 0)
                 return;
             start = lineEndAt + 1;
-            length = windowLength;
+            length = firstWindow;
             direction = firstStrongDirection(text, start);
             option.setTextDirection(direction);
             continue;
@@ -176,7 +342,7 @@ void LineWrapper::wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDir
                 return;
         }
         start = found[size_t(next)];
-        length = windowLength;
+        length = firstWindow;
     }
 }
 
@@ -184,11 +350,14 @@ void LineWrapper::wrapAll(const TextStore &text)
 {
     std::vector<qsizetype> starts;
     std::vector<char> directions;
-    wrapFrom(text, 0, firstStrongDirection(text, 0), [&](qsizetype s, Qt::LayoutDirection d) {
-        starts.push_back(s);
-        directions.push_back(d == Qt::RightToLeft);
-        return true;
-    });
+    wrapFrom(
+            text, 0, firstStrongDirection(text, 0),
+            [&](qsizetype s, Qt::LayoutDirection d) {
+                starts.push_back(s);
+                directions.push_back(d == Qt::RightToLeft);
+                return true;
+            },
+            text.size());
     m_starts = std::move(starts);
     m_rightToLeft = std::move(directions);
 }
@@ -230,21 +399,24 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
     std::vector<qsizetype> fresh;
     std::vector<char> freshDirections;
     bool met = false;
-    wrapFrom(text, m_starts[size_t(first)], direction, [&](qsizetype s, Qt::LayoutDirection d) {
-        const bool rightToLeft = d == Qt::RightToLeft;
-        if (s > pos + inserted) {
-            while (old != m_starts.end() && *old + delta < s)
-                ++old;
-            if (old != m_starts.end() && *old + delta == s && isWrapRestart(text, s)
-                && m_rightToLeft[size_t(old - m_starts.begin())] == rightToLeft) {
-                met = true;
-                return false;
-            }
-        }
-        fresh.push_back(s);
-        freshDirections.push_back(rightToLeft);
-        return true;
-    });
+    wrapFrom(
+            text, m_starts[size_t(first)], direction,
+            [&](qsizetype s, Qt::LayoutDirection d) {
+                const bool rightToLeft = d == Qt::RightToLeft;
+                if (s > pos + inserted) {
+                    while (old != m_starts.end() && *old + delta < s)
+                        ++old;
+                    if (old != m_starts.end() && *old + delta == s && isWrapRestart(text, s)
+                        && m_rightToLeft[size_t(old - m_starts.begin())] == rightToLeft) {
+                        met = true;
+                        return false;
+                    }
+                }
+                fresh.push_back(s);
+                freshDirections.push_back(rightToLeft);
+                return true;
+            },
+            pos + inserted);
     const qsizetype keptIndex = met ? old - m_starts.begin() : qsizetype(m_starts.size());
     for (auto it = m_starts.begin() + keptIndex; it != m_starts.end(); ++it)
         *it += delta;

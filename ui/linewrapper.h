@@ -47,7 +47,15 @@ private:
     // Wraps from the start of `line` (one that needs no context before it), handing each line
     // start to `take` until it returns false or the text ends.
     void wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
-                  const std::function<bool(qsizetype, Qt::LayoutDirection)> &take) const;
+                  const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
+                  qsizetype parallelUntil = -1) const;
+    void wrapWindows(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
+                     const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
+                     qsizetype firstWindow = 4096) const;
+    // The line starts from `start` to at least `until`, wrapped in pieces side by side.
+    [[nodiscard]] std::vector<std::pair<qsizetype, char>>
+    wrapInParallel(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
+                   qsizetype until) const;
     [[nodiscard]] qsizetype paragraphFirstLine(const TextStore &text, qsizetype line) const;
 
     QFont m_font;

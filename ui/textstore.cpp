@@ -37,11 +37,22 @@ qsizetype TextStore::indexOf(char16_t ch, qsizetype from, qsizetype to) const
 
 qsizetype TextStore::lastIndexOf(char16_t ch, qsizetype from, qsizetype to) const
 {
-    for (qsizetype i = to - 1; i >= from; --i) {
-        if (at(i) == QChar(ch))
-            return i;
+    if (from >= to)
+        return -1;
+    const auto search = [&](qsizetype a, qsizetype b, qsizetype shift) -> qsizetype {
+        for (const char16_t *p = m_buffer.data() + b + shift, *begin = m_buffer.data() + a + shift;
+             p != begin;) {
+            if (*--p == ch)
+                return a + (p - begin);
+        }
+        return -1;
+    };
+    if (to > m_gapStart) {
+        const qsizetype hit = search(std::max(from, m_gapStart), to, gapLength());
+        if (hit >= 0 || from >= m_gapStart)
+            return hit;
     }
-    return -1;
+    return from < std::min(to, m_gapStart) ? search(from, std::min(to, m_gapStart), 0) : -1;
 }
 
 void TextStore::moveGap(qsizetype pos)
