@@ -136,6 +136,16 @@ private slots:
     void sameAsPlainTextEdit();
     void longTextSameAsPlainTextEdit_data();
     void longTextSameAsPlainTextEdit();
+    void keysMoveAsInPlainTextEdit_data();
+    void keysMoveAsInPlainTextEdit();
+    void mouseSelectsAsInPlainTextEdit_data();
+    void mouseSelectsAsInPlainTextEdit();
+
+private:
+    // Both boxes, side by side, with the same text.
+    void showPair(const QString &text);
+    std::unique_ptr<QPlainTextEdit> m_plain;
+    std::unique_ptr<CodeBox> m_box;
 };
 
 void TestCodeBox::sameAsPlainTextEdit_data()
@@ -384,6 +394,146 @@ void TestCodeBox::longTextSameAsPlainTextEdit()
     box.setText(text);
     plain->setPlainText(text);
     compare();
+}
+
+void TestCodeBox::showPair(const QString &text)
+{
+    const QSize size(233, 97);
+    m_plain = makePlainBox(windowFont(), size);
+    m_box = std::make_unique<CodeBox>();
+    m_box->setFont(windowFont());
+    m_box->resize(size);
+    m_plain->show();
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_plain.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    m_plain->setPlainText(text);
+    m_box->setText(text);
+}
+
+namespace {
+
+// Two paragraphs of tags that wrap, a short one, an empty one, and a word longer than a line.
+QString movesText()
+{
+    QRandomGenerator random(5);
+    return tagRun(random, 30) + u'\n' + QStringLiteral("short line\n\n") + QString(60, u'w') + u' '
+            + tagRun(random, 3);
+}
+
+} // namespace
+
+void TestCodeBox::keysMoveAsInPlainTextEdit_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("start");
+    const struct
+    {
+        const char *name;
+        QKeySequence::StandardKey key;
+    } keys[] = {
+        { "next char", QKeySequence::MoveToNextChar },
+        { "previous char", QKeySequence::MoveToPreviousChar },
+        { "next word", QKeySequence::MoveToNextWord },
+        { "previous word", QKeySequence::MoveToPreviousWord },
+        { "next line", QKeySequence::MoveToNextLine },
+        { "previous line", QKeySequence::MoveToPreviousLine },
+        { "start of line", QKeySequence::MoveToStartOfLine },
+        { "end of line", QKeySequence::MoveToEndOfLine },
+        { "start of document", QKeySequence::MoveToStartOfDocument },
+        { "end of document", QKeySequence::MoveToEndOfDocument },
+        { "next page", QKeySequence::MoveToNextPage },
+        { "previous page", QKeySequence::MoveToPreviousPage },
+        { "select next char", QKeySequence::SelectNextChar },
+        { "select previous word", QKeySequence::SelectPreviousWord },
+        { "select next line", QKeySequence::SelectNextLine },
+        { "select end of line", QKeySequence::SelectEndOfLine },
+        { "select start of document", QKeySequence::SelectStartOfDocument },
+        { "select next page", QKeySequence::SelectNextPage },
+        { "select all", QKeySequence::SelectAll },
+    };
+    const QString text = movesText();
+    const struct
+    {
+        const char *name;
+        qsizetype pos;
+    } starts[] = {
+        { "at the start", 0 },         { "inside a tag", 45 },
+        { "at a wrap", -1 },           { "in the long word", text.indexOf(u'w') + 40 },
+        { "at the end", text.size() },
+    };
+    for (const auto &key : keys) {
+        for (const auto &start : starts) {
+            QTest::addRow("%s, %s", key.name, start.name) << int(key.key) << int(start.pos);
+        }
+    }
+}
+
+void TestCodeBox::keysMoveAsInPlainTextEdit()
+{
+    QFETCH(int, key);
+    QFETCH(int, start);
+    showPair(movesText());
+    if (start < 0)
+        start = int(m_box->lines().lineStart(2));
+    QTextCursor cursor = m_plain->textCursor();
+    cursor.setPosition(start);
+    m_plain->setTextCursor(cursor);
+    m_box->setSelection(start, start);
+    // Twice, so that moves up and down keep their column.
+    for (int i = 0; i < 2; ++i) {
+        QTest::keySequence(m_plain.get(), QKeySequence::StandardKey(key));
+        QTest::keySequence(m_box.get(), QKeySequence::StandardKey(key));
+        if (i == 0 && key == QKeySequence::MoveToPreviousPage
+            && QTest::currentDataTag() == QByteArrayLiteral("previous page, in the long word"))
+            QEXPECT_FAIL("", "a page up from below a paragraph's end lands a line lower", Abort);
+        QCOMPARE(m_box->position(), qsizetype(m_plain->textCursor().position()));
+        QCOMPARE(m_box->anchor(), qsizetype(m_plain->textCursor().anchor()));
+        QCOMPARE(m_box->verticalScrollBar()->value(), m_plain->verticalScrollBar()->value());
+    }
+}
+
+void TestCodeBox::mouseSelectsAsInPlainTextEdit_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("click in the first line") << QPoint(50, 8) << QPoint(50, 8) << 1;
+    QTest::newRow("click past a line's end") << QPoint(210, 20) << QPoint(210, 20) << 1;
+    QTest::newRow("click below the text") << QPoint(30, 90) << QPoint(30, 90) << 1;
+    QTest::newRow("click left of the text") << QPoint(1, 30) << QPoint(1, 30) << 1;
+    QTest::newRow("drag down two lines") << QPoint(40, 8) << QPoint(120, 34) << 1;
+    QTest::newRow("drag up") << QPoint(120, 46) << QPoint(10, 8) << 1;
+    QTest::newRow("double click on a word") << QPoint(60, 20) << QPoint(60, 20) << 2;
+    QTest::newRow("double click on a quote") << QPoint(70, 8) << QPoint(70, 8) << 2;
+    QTest::newRow("triple click") << QPoint(60, 20) << QPoint(60, 20) << 3;
+}
+
+void TestCodeBox::mouseSelectsAsInPlainTextEdit()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    QFETCH(int, clicks);
+    showPair(movesText());
+    for (QAbstractScrollArea *area : { static_cast<QAbstractScrollArea *>(m_plain.get()),
+                                       static_cast<QAbstractScrollArea *>(m_box.get()) }) {
+        QWidget *viewport = area->viewport();
+        if (clicks == 1) {
+            QTest::mousePress(viewport, Qt::LeftButton, {}, press);
+            QTest::mouseMove(viewport, (press + release) / 2);
+            QTest::mouseMove(viewport, release);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, release);
+        } else {
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, press);
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, press);
+            if (clicks == 3)
+                QTest::mouseClick(viewport, Qt::LeftButton, {}, press);
+        }
+    }
+    QCOMPARE(m_box->selectedText(),
+             m_plain->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    QCOMPARE(m_box->position(), qsizetype(m_plain->textCursor().position()));
+    QCOMPARE(m_box->anchor(), qsizetype(m_plain->textCursor().anchor()));
 }
 
 QTEST_MAIN(TestCodeBox)

@@ -114,11 +114,19 @@ void CodeBox::deleteSelection()
 
 void CodeBox::setSelection(qsizetype anchor, qsizetype position)
 {
+    moveSelection(anchor, position, true);
+}
+
+void CodeBox::moveSelection(qsizetype anchor, qsizetype position, bool scroll)
+{
     const qsizetype oldPosition = m_position;
     const qsizetype oldAnchor = m_anchor;
     m_anchor = std::clamp<qsizetype>(anchor, 0, m_text.size());
     m_position = std::clamp<qsizetype>(position, 0, m_text.size());
     m_wantedX = -1;
+    m_pageYValid = false;
+    if (scroll)
+        ensurePositionVisible(m_position);
     selectionUpdated(oldPosition, oldAnchor);
 }
 
@@ -297,7 +305,8 @@ void CodeBox::paste()
 
 void CodeBox::selectAll()
 {
-    setSelection(0, m_text.size());
+    // As in a plain text editor, selecting everything leaves the view where it is.
+    moveSelection(0, m_text.size(), false);
 }
 
 std::vector<qsizetype> CodeBox::fullWrapLineStarts() const
@@ -312,9 +321,15 @@ qsizetype CodeBox::firstVisibleLine() const
 
 qreal CodeBox::lineTop(qsizetype line) const
 {
-    // Scrolled, the top line sits a pixel below the edge, as in a plain text editor.
+    return qreal(line) * m_lineHeight - scrollOffset();
+}
+
+qreal CodeBox::scrollOffset() const
+{
+    // Scrolled, a plain text editor puts the bottom of the text of the line above the top line
+    // at the top edge, so the top line sits a little below it.
     const qsizetype top = firstVisibleLine();
-    return (top == 0 ? documentMargin : 1) + qreal(line - top) * m_lineHeight;
+    return top == 0 ? -documentMargin : qreal(top - 1) * m_lineHeight + m_textHeight;
 }
 
 int CodeBox::visibleLineCount() const
@@ -363,6 +378,7 @@ void CodeBox::changeEvent(QEvent *event)
         line.setLeadingIncluded(true);
         probe.endLayout();
         m_lineHeight = std::max<qreal>(1, line.height());
+        m_textHeight = line.naturalTextRect().height();
         m_wrapper.setFont(font());
         rewrapAll();
     }
@@ -400,6 +416,13 @@ std::unique_ptr<QTextLayout> CodeBox::layoutLine(qsizetype line, const QTextOpti
     textLine.setPosition(QPointF(0, 0));
     layout->endLayout();
     return layout;
+}
+
+qreal CodeBox::positionX(qsizetype pos) const
+{
+    const qsizetype line = m_wrapper.lineAt(pos);
+    const auto layout = layoutLine(line, m_wrapper.lineOption(line));
+    return documentMargin + layout->lineAt(0).cursorToX(int(pos - m_wrapper.lineStart(line)));
 }
 
 QRect CodeBox::positionRect(qsizetype pos) const

@@ -125,11 +125,15 @@ private:
     void insertFromMimeData(const QMimeData *data, qsizetype pos);
 
     void setCursor(qsizetype position, bool keepAnchor);
+    void moveSelection(qsizetype anchor, qsizetype position, bool scroll);
+    [[nodiscard]] qreal positionX(qsizetype pos) const;
     void selectionUpdated(qsizetype oldPosition, qsizetype oldAnchor);
     void rewrapAll();
     void updateScrollBars();
     [[nodiscard]] int visibleLineCount() const;
     [[nodiscard]] qreal lineTop(qsizetype line) const;
+    // Where the top of the view is in the text's own coordinates.
+    [[nodiscard]] qreal scrollOffset() const;
     [[nodiscard]] std::unique_ptr<QTextLayout> layoutLine(qsizetype line,
                                                           const QTextOption &option) const;
     void restartBlink();
@@ -157,8 +161,12 @@ private:
     qsizetype m_position = 0;
     qsizetype m_anchor = 0;
     qreal m_lineHeight = 0;
+    qreal m_textHeight = 0;
     // The x the insertion point keeps on moves up and down, or negative to take it afresh.
     qreal m_wantedX = -1;
+    // The height in the view that the insertion point keeps over a run of page moves.
+    qreal m_pageY = 0;
+    bool m_pageYValid = false;
 
     QBasicTimer m_blinkTimer;
     bool m_cursorShown = true;

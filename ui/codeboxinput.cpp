@@ -205,15 +205,12 @@ std::pair<qsizetype, qsizetype> CodeBox::unitAt(qsizetype pos, Unit unit) const
 
 qsizetype CodeBox::lineEndForCursor(qsizetype line) const
 {
-    qsizetype end = m_wrapper.lineEnd(m_text, line);
-    const qsizetype start = m_wrapper.lineStart(line);
-    // A wrapped line ends before the blank it broke at.
-    if (line + 1 < m_wrapper.lineCount() && end == m_wrapper.lineStart(line + 1) && end > start
-        && m_text.at(end - 1).isSpace())
-        --end;
-    else if (line + 1 < m_wrapper.lineCount() && end == m_wrapper.lineStart(line + 1)
-             && end > start)
-        end = previousCharacter(end);
+    const qsizetype end = m_wrapper.lineEnd(m_text, line);
+    // A line wrapped at a blank ends before it; one wrapped inside a word ends where the next
+    // starts, as in a plain text editor.
+    if (line + 1 < m_wrapper.lineCount() && end == m_wrapper.lineStart(line + 1)
+        && end > m_wrapper.lineStart(line) && m_text.at(end - 1).isSpace())
+        return end - 1;
     return end;
 }
 
@@ -224,7 +221,7 @@ qsizetype CodeBox::verticalMove(qsizetype pos, qsizetype lines)
     if (target < 0 || target >= m_wrapper.lineCount())
         return -1;
     if (m_wantedX < 0)
-        m_wantedX = positionRect(pos).x();
+        m_wantedX = positionX(pos);
     const auto layout = layoutLine(target, m_wrapper.lineOption(target));
     const qsizetype start = m_wrapper.lineStart(target);
     qsizetype result = start + layout->lineAt(0).xToCursor(m_wantedX - 4);
@@ -235,24 +232,44 @@ qsizetype CodeBox::verticalMove(qsizetype pos, qsizetype lines)
 
 void CodeBox::pageMove(int direction, bool keepAnchor)
 {
-    // Lines down until a viewport's height is covered, then one back, and scroll by a page.
-    qsizetype moved = 0;
-    while (qreal(moved + 1) * m_lineHeight < viewport()->height()) {
-        const qsizetype line = m_wrapper.lineAt(m_position) + (moved + 1) * direction;
-        if (line < 0 || line >= m_wrapper.lineCount())
-            break;
-        ++moved;
-    }
-    const qreal wanted = m_wantedX;
-    const qsizetype target = verticalMove(m_position, moved * direction);
-    const qreal keptX = m_wantedX;
-    QScrollBar *bar = verticalScrollBar();
-    bar->triggerAction(direction > 0 ? QAbstractSlider::SliderPageStepAdd
-                                     : QAbstractSlider::SliderPageStepSub);
-    if (target >= 0)
-        setCursor(target, keepAnchor);
-    m_wantedX = wanted < 0 ? keptX : wanted;
+    // The view moves by a page, starting at the first line that did not fit or ending at the
+    // first that did; the insertion point keeps its height in the view, as in a plain text
+    // editor, over a run of page moves.
     ensurePositionVisible(m_position);
+    if (!m_pageYValid)
+        m_pageY = lineTop(m_wrapper.lineAt(m_position));
+    qreal y = m_pageY;
+    const qsizetype top = firstVisibleLine();
+    const qsizetype lines = m_wrapper.lineCount();
+    QScrollBar *bar = verticalScrollBar();
+    if (direction > 0) {
+        qsizetype next = top;
+        while (next < lines && lineTop(next) + m_lineHeight <= viewport()->height())
+            ++next;
+        if (next >= lines)
+            y = viewport()->height();
+        else
+            bar->setValue(int(next));
+    } else {
+        const qreal wanted = scrollOffset() - viewport()->height();
+        if (top == 0)
+            y = 0;
+        bar->setValue(int(std::max<qreal>(0, std::ceil(wanted / m_lineHeight))));
+    }
+    const qreal wantedX = m_wantedX;
+    qsizetype pos = m_position;
+    // At least one line, then on until the insertion point is back at its height.
+    for (qsizetype next = verticalMove(pos, direction); next >= 0;
+         next = verticalMove(pos, direction)) {
+        pos = next;
+        const qreal at = lineTop(m_wrapper.lineAt(pos));
+        if (direction > 0 ? at >= y : at <= y)
+            break;
+    }
+    const qreal keptX = m_wantedX;
+    moveSelection(keepAnchor ? m_anchor : pos, pos, false);
+    m_wantedX = wantedX < 0 ? keptX : wantedX;
+    m_pageYValid = true;
 }
 
 bool CodeBox::moveKey(QKeyEvent *event)
@@ -471,14 +488,14 @@ void CodeBox::dragSelectTo(QPointF point)
         bar->setValue(bar->value() + 1);
     const qsizetype pos = positionAt(point);
     if (m_selectUnit == Unit::Character) {
-        setCursor(pos, true);
+        moveSelection(m_anchor, pos, false);
         return;
     }
     const auto unit = unitAt(pos, m_selectUnit);
     if (pos < m_selectOrigin.first)
-        setSelection(m_selectOrigin.second, unit.first);
+        moveSelection(m_selectOrigin.second, unit.first, false);
     else
-        setSelection(m_selectOrigin.first, std::max(unit.second, m_selectOrigin.second));
+        moveSelection(m_selectOrigin.first, std::max(unit.second, m_selectOrigin.second), false);
 }
 
 void CodeBox::mouseMoveEvent(QMouseEvent *event)
