@@ -18,6 +18,27 @@ int fail(const QString &message, ExitCode code)
     return code;
 }
 
+QString folderFailureMessage(tagwell::ListingFailure failure, const QString &folder)
+{
+    using tagwell::ListingFailure;
+    const QString path = tagwell::printableFileName(folder);
+    switch (failure) {
+    case ListingFailure::NoFolder:
+        return QStringLiteral("the FOLDER argument is empty: give the path of a folder");
+    case ListingFailure::Missing:
+        return QStringLiteral("The folder \"%1\" does not exist.").arg(path);
+    case ListingFailure::NotAFolder:
+        return QStringLiteral("\"%1\" is not a folder.").arg(path);
+    case ListingFailure::Unreadable:
+        return QStringLiteral("The folder \"%1\" cannot be read.").arg(path);
+    case ListingFailure::PathTooLong:
+        return QStringLiteral("The folder path \"%1\" is too long.").arg(path);
+    case ListingFailure::None:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -52,14 +73,15 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("give exactly one FOLDER (see --help)"), BadArguments);
 
     const QString breakText = parser.value(breakAfter);
-    const tagwell::BreakNumberVerdict verdict = tagwell::acceptBreakNumber(breakText);
-    if (verdict != tagwell::BreakNumberVerdict::Accepted)
-        return fail(tagwell::refusalMessage(verdict), BadArguments);
+    const tagwell::BreakNumberReading reading = tagwell::acceptBreakNumber(breakText);
+    if (reading.verdict != tagwell::BreakNumberVerdict::Accepted)
+        return fail(tagwell::refusalMessage(reading.verdict), BadArguments);
 
-    const tagwell::PrintedCode printed = tagwell::printCode(
-            folders.front(), parser.value(location), *tagwell::convertBreakNumber(breakText));
+    const tagwell::PrintedCode printed =
+            tagwell::printCode(folders.front(), parser.value(location), reading.value);
     if (!printed.listing.ok())
-        return fail(printed.listing.error, FolderFailed);
+        return fail(folderFailureMessage(printed.listing.failure, printed.listing.folder),
+                    FolderFailed);
 
     const QByteArray bytes = printed.code.toUtf8();
     if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != size_t(bytes.size())

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "imagelisting.h"
 
+#include "filename.h"
+
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -19,7 +20,10 @@ namespace tagwell {
 
 namespace {
 
-constexpr char16_t firstEscape = 0xDC80;
+ImageListing failed(ListingFailure failure, const QString &folder)
+{
+    return { {}, failure, folder };
+}
 
 bool hasGifSuffix(QByteArrayView name)
 {
@@ -28,37 +32,6 @@ bool hasGifSuffix(QByteArrayView name)
     const QByteArrayView tail = name.last(4);
     return tail[0] == '.' && (tail[1] | 0x20) == 'g' && (tail[2] | 0x20) == 'i'
             && (tail[3] | 0x20) == 'f';
-}
-
-// Length of the valid UTF-8 sequence at the start of `bytes`, or 0 when it is not one.
-qsizetype validSequenceLength(QByteArrayView bytes)
-{
-    const auto byte = [&](qsizetype i) { return static_cast<uchar>(bytes[i]); };
-    const uchar lead = byte(0);
-    qsizetype length = 0;
-    char32_t min = 0;
-    char32_t value = 0;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, min = 0x80, value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, min = 0x800, value = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, min = 0x10000, value = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length)
-        return 0;
-    for (qsizetype i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        value = (value << 6) | (byte(i) & 0x3F);
-    }
-    if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return 0;
-    return length;
 }
 
 // The text that QString::compare() with Qt::CaseInsensitive compares: every code point folded on
@@ -122,25 +95,27 @@ bool isRegularFile(int dirFd, const dirent &entry)
 
 ImageListing scanFolder(const QString &folder)
 {
-    const QByteArray path = QFile::encodeName(folder);
+    const QByteArray path = fileNameBytes(folder);
     struct stat info;
     if (stat(path.constData(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENAMETOOLONG)
-            return { {}, missingFolderMessage(folder) };
-        return { {}, unreadableFolderMessage(folder) };
+        if (errno == ENAMETOOLONG)
+            return failed(ListingFailure::PathTooLong, folder);
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
+            return failed(ListingFailure::Missing, folder);
+        return failed(ListingFailure::Unreadable, folder);
     }
     if (!S_ISDIR(info.st_mode))
-        return { {}, notAFolderMessage(folder) };
+        return failed(ListingFailure::NotAFolder, folder);
 
     const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR *dir = fd < 0 ? nullptr : fdopendir(fd);
     if (!dir) {
         if (fd >= 0)
             close(fd);
-        return { {}, unreadableFolderMessage(folder) };
+        return failed(ListingFailure::Unreadable, folder);
     }
 
-    ImageListing listing;
+    ImageListing listing{ {}, ListingFailure::None, folder };
     for (;;) {
         errno = 0;
         const dirent *entry = readdir(dir);
@@ -154,7 +129,7 @@ ImageListing scanFolder(const QString &folder)
     const bool readFailed = errno != 0;
     closedir(dir);
     if (readFailed)
-        return { {}, unreadableFolderMessage(folder) };
+        return failed(ListingFailure::Unreadable, folder);
     return listing;
 }
 #else
@@ -162,12 +137,12 @@ ImageListing scanFolder(const QString &folder)
 {
     const QFileInfo info(folder);
     if (!info.exists())
-        return { {}, missingFolderMessage(folder) };
+        return failed(ListingFailure::Missing, folder);
     if (!info.isDir())
-        return { {}, notAFolderMessage(folder) };
+        return failed(ListingFailure::NotAFolder, folder);
     if (!info.isReadable())
-        return { {}, unreadableFolderMessage(folder) };
-    ImageListing listing;
+        return failed(ListingFailure::Unreadable, folder);
+    ImageListing listing{ {}, ListingFailure::None, folder };
     // QDir::Files leaves out hidden and system files unless asked for them.
     QDirIterator it(folder, { QStringLiteral("*.gif") }, QDir::Files | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
@@ -183,71 +158,14 @@ ImageListing scanFolder(const QString &folder)
 ImageListing listImages(const QString &folder)
 {
     if (folder.trimmed().isEmpty())
-        return { {}, noFolderMessage() };
+        return failed(ListingFailure::NoFolder, folder);
     // A NUL would cut the path short and list some other folder.
     if (folder.contains(QChar(0)))
-        return { {}, missingFolderMessage(folder) };
+        return failed(ListingFailure::Missing, folder);
 
     ImageListing listing = scanFolder(folder);
     sortByName(listing.names);
     return listing;
-}
-
-QString decodeFileName(QByteArrayView bytes)
-{
-    if (bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
-    QString text;
-    text.reserve(bytes.size());
-    while (!bytes.isEmpty()) {
-        const qsizetype length = validSequenceLength(bytes);
-        if (length == 0) {
-            text.append(QChar(firstEscape + (static_cast<uchar>(bytes[0]) - 0x80)));
-            bytes = bytes.sliced(1);
-        } else {
-            text.append(QString::fromUtf8(bytes.first(length)));
-            bytes = bytes.sliced(length);
-        }
-    }
-    return text;
-}
-
-int escapedByte(QStringView text, qsizetype i)
-{
-    const char16_t u = text[i].unicode();
-    if (u < firstEscape || u > firstEscape + 0x7F || (i > 0 && text[i - 1].isHighSurrogate()))
-        return -1;
-    return 0x80 + (u - firstEscape);
-}
-
-QString displayFileName(const QString &name)
-{
-    QString shown = name;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (escapedByte(name, i) >= 0)
-            shown[i] = QChar::ReplacementCharacter;
-    }
-    return shown;
-}
-
-QString noFolderMessage()
-{
-    return QStringLiteral("Choose a folder first: type its path or press Browse...");
-}
-
-QString missingFolderMessage(const QString &folder)
-{
-    return QStringLiteral("The folder \"%1\" does not exist.").arg(folder);
-}
-
-QString notAFolderMessage(const QString &folder)
-{
-    return QStringLiteral("\"%1\" is not a folder.").arg(folder);
-}
-
-QString unreadableFolderMessage(const QString &folder)
-{
-    return QStringLiteral("The folder \"%1\" cannot be read.").arg(folder);
 }
 
 } // namespace tagwell

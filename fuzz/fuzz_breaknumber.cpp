@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Blanks around the text change nothing.
     require(convertBreakNumber(QStringLiteral(" \t") + text + QStringLiteral("\t ")) == value);
 
-    const BreakNumberVerdict verdict = acceptBreakNumber(text);
+    const BreakNumberReading reading = acceptBreakNumber(text);
+    require(reading.value == value.value_or(0));
+    const BreakNumberVerdict verdict = reading.verdict;
     require(verdict
             == (!value               ? BreakNumberVerdict::NotANumber
                         : *value < 0 ? BreakNumberVerdict::Negative

@@ -120,41 +120,31 @@ private slots:
 void TestBadInput::folderTexts_data()
 {
     QTest::addColumn<QString>("folder"); // DIR stands for the fixture folder
-    QTest::addColumn<QString>("message"); // PATH stands for the folder text; empty: listed
+    QTest::addColumn<ListingFailure>("failure");
     QTest::addColumn<QStringList>("names");
 
     const QStringList both{ "a.gif", "b.gif" };
-    QTest::newRow("empty") << ""
-                           << "Choose a folder first: type its path or press Browse..."
-                           << QStringList();
-    QTest::newRow("blanks only") << "  \t"
-                                 << "Choose a folder first: type its path or press Browse..."
-                                 << QStringList();
-    QTest::newRow("does not exist") << "DIR/missing"
-                                    << "The folder \"PATH\" does not exist." << QStringList();
+    QTest::newRow("empty") << "" << ListingFailure::NoFolder << QStringList();
+    QTest::newRow("blanks only") << "  \t" << ListingFailure::NoFolder << QStringList();
+    QTest::newRow("does not exist") << "DIR/missing" << ListingFailure::Missing << QStringList();
     QTest::newRow("through a regular file")
-            << "DIR/pics/a.gif/x"
-            << "The folder \"PATH\" does not exist." << QStringList();
-    QTest::newRow("a regular file") << "DIR/pics/a.gif"
-                                    << "\"PATH\" is not a folder." << QStringList();
-    QTest::newRow("a pipe") << "DIR/pipe"
-                            << "\"PATH\" is not a folder." << QStringList();
+            << "DIR/pics/a.gif/x" << ListingFailure::Missing << QStringList();
+    QTest::newRow("a regular file")
+            << "DIR/pics/a.gif" << ListingFailure::NotAFolder << QStringList();
+    QTest::newRow("a pipe") << "DIR/pipe" << ListingFailure::NotAFolder << QStringList();
     QTest::newRow("a NUL inside") << QStringLiteral("DIR/pics") + QChar(0) + "x"
-                                  << "The folder \"PATH\" does not exist." << QStringList();
-    QTest::newRow("relative") << "pics"
-                              << "" << both;
-    QTest::newRow("trailing separator") << "DIR/pics/"
-                                        << "" << both;
-    QTest::newRow("dot segments") << "DIR/pics/../pics/."
-                                  << "" << both;
-    QTest::newRow("markup in the path") << "DIR/<b>x</b>"
-                                        << "The folder \"PATH\" does not exist." << QStringList();
+                                  << ListingFailure::Missing << QStringList();
+    QTest::newRow("relative") << "pics" << ListingFailure::None << both;
+    QTest::newRow("trailing separator") << "DIR/pics/" << ListingFailure::None << both;
+    QTest::newRow("dot segments") << "DIR/pics/../pics/." << ListingFailure::None << both;
+    QTest::newRow("markup in the path")
+            << "DIR/<b>x</b>" << ListingFailure::Missing << QStringList();
 }
 
 void TestBadInput::folderTexts()
 {
     QFETCH(QString, folder);
-    QFETCH(QString, message);
+    QFETCH(ListingFailure, failure);
     QFETCH(QStringList, names);
 
     QTemporaryDir dir;
@@ -166,7 +156,7 @@ void TestBadInput::folderTexts()
     folder.replace("DIR", dir.path());
 
     const ImageListing listing = listImages(folder);
-    QCOMPARE(listing.error, QString(message).replace("PATH", folder));
+    QCOMPARE(listing.failure, failure);
     QCOMPARE(listing.names, names);
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
@@ -254,7 +244,7 @@ void TestBadInput::folderContents()
 
     // A pipe must not be opened: opening one would block here for good.
     const ImageListing listing = listImages(dir.path());
-    QVERIFY2(listing.ok(), qPrintable(listing.error));
+    QVERIFY2(listing.ok(), qPrintable(listing.folder));
 
     QList<QByteArray> listedBytes;
     for (const QString &name : listing.names)
@@ -300,7 +290,9 @@ void TestBadInput::everyBreakNumberText()
     for (const QString &text : texts) {
         const std::optional<qint16> value = convertBreakNumber(text);
         QVERIFY2(value == referenceConversion(text), qPrintable('"' + text + '"'));
-        const BreakNumberVerdict verdict = acceptBreakNumber(text);
+        const BreakNumberReading reading = acceptBreakNumber(text);
+        QCOMPARE(reading.value, value.value_or(0));
+        const BreakNumberVerdict verdict = reading.verdict;
         QCOMPARE(verdict,
                  !value               ? BreakNumberVerdict::NotANumber
                          : *value < 0 ? BreakNumberVerdict::Negative

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
+#include "codebox.h"
 #include "frmHowTo.h"
 #include "frmOptions.h"
 #include "metrics.h"
@@ -13,9 +14,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace tagwell::ui;
@@ -58,8 +59,10 @@ private slots:
     void printCodeWithoutImagesKeepsSelection();
     void printCodeFailure_data();
     void printCodeFailure();
-    void focusSelectsToTheEnd_data();
-    void focusSelectsToTheEnd();
+    void focusByKeySelectsToTheEnd_data();
+    void focusByKeySelectsToTheEnd();
+    void clickPlacesTheInsertionPoint_data();
+    void clickPlacesTheInsertionPoint();
     void codeBoxTabLeavesIt();
     void clearCode_data();
     void clearCode();
@@ -120,7 +123,7 @@ void TestForm1::startUpState()
     // Before a folder is chosen, the list shows the working folder.
     QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "A.GIF", "b.gif" }));
     QVERIFY(child<QLineEdit>("Text2")->text().isEmpty());
-    QVERIFY(child<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
+    QVERIFY(child<CodeBox>("Text1")->text().isEmpty());
 
     QWidgetList visible;
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -210,7 +213,7 @@ void TestForm1::printCodeFromTypedFolder()
     typeFolder(other.path());
     click("Command1");
     QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "y.GIF", "z.gif" }));
-    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), tags({ "y.GIF", "z.gif" }));
+    QCOMPARE(child<CodeBox>("Text1")->text(), tags({ "y.GIF", "z.gif" }));
 }
 
 void TestForm1::printCodeTwice()
@@ -218,41 +221,38 @@ void TestForm1::printCodeTwice()
     typeFolder(m_dir.path());
     click("Command1");
     click("Command1");
-    auto *code = child<QPlainTextEdit>("Text1");
-    QCOMPARE(code->toPlainText(), tags({ "A.GIF", "b.gif" }).repeated(2));
-    QCOMPARE(code->textCursor().position(), code->toPlainText().size());
+    auto *code = child<CodeBox>("Text1");
+    QCOMPARE(code->text(), tags({ "A.GIF", "b.gif" }).repeated(2));
+    QCOMPARE(code->position(), code->text().size());
     // Each run is one undo step.
     code->undo();
-    QCOMPARE(code->toPlainText(), tags({ "A.GIF", "b.gif" }));
+    QCOMPARE(code->text(), tags({ "A.GIF", "b.gif" }));
 }
 
 void TestForm1::printCodeReplacesSelection()
 {
-    auto *code = child<QPlainTextEdit>("Text1");
-    code->setPlainText("head SELECTED tail");
-    QTextCursor cursor = code->textCursor();
-    cursor.setPosition(5);
-    cursor.setPosition(13, QTextCursor::KeepAnchor);
-    code->setTextCursor(cursor);
+    auto *code = child<CodeBox>("Text1");
+    code->setText("head SELECTED tail");
+    code->setSelection(5, 13);
 
     typeFolder(m_dir.path());
     click("Command1");
     const QString run = tags({ "A.GIF", "b.gif" });
-    QCOMPARE(code->toPlainText(), "head " + run + " tail");
-    QCOMPARE(code->textCursor().position(), 5 + run.size());
-    QVERIFY(!code->textCursor().hasSelection());
+    QCOMPARE(code->text(), "head " + run + " tail");
+    QCOMPARE(code->position(), 5 + run.size());
+    QVERIFY(!code->hasSelection());
 }
 
 void TestForm1::printCodeWithoutImagesKeepsSelection()
 {
     QTemporaryDir empty;
-    auto *code = child<QPlainTextEdit>("Text1");
-    code->setPlainText("keep me");
+    auto *code = child<CodeBox>("Text1");
+    code->setText("keep me");
     code->selectAll();
     typeFolder(empty.path());
     click("Command1");
-    QCOMPARE(code->toPlainText(), QStringLiteral("keep me"));
-    QCOMPARE(code->textCursor().selectedText(), QStringLiteral("keep me"));
+    QCOMPARE(code->text(), QStringLiteral("keep me"));
+    QCOMPARE(code->selectedText(), QStringLiteral("keep me"));
     QCOMPARE(child<QListWidget>("File1")->count(), 0);
 }
 
@@ -278,8 +278,8 @@ void TestForm1::printCodeFailure()
     folder.replace("DIR", m_dir.path());
     message.replace("DIR", m_dir.path());
 
-    auto *code = child<QPlainTextEdit>("Text1");
-    code->setPlainText("untouched");
+    auto *code = child<CodeBox>("Text1");
+    code->setText("untouched");
     QVERIFY(child<QListWidget>("File1")->count() > 0);
 
     QString shownTitle, shownText;
@@ -300,64 +300,92 @@ void TestForm1::printCodeFailure()
     QCOMPARE(shownTitle, QStringLiteral("Tagwell"));
     QCOMPARE(shownText, message);
     QCOMPARE(child<QListWidget>("File1")->count(), 0);
-    QCOMPARE(code->toPlainText(), QStringLiteral("untouched"));
+    QCOMPARE(code->text(), QStringLiteral("untouched"));
 }
 
-void TestForm1::focusSelectsToTheEnd_data()
+void TestForm1::focusByKeySelectsToTheEnd_data()
 {
     QTest::addColumn<int>("cursorAt");
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("from"); // the control that has the focus before the key
+    QTest::addColumn<QTestEventList>("keys");
     QTest::addColumn<int>("selectedFrom");
 
-    QTest::newRow("at the end, by Tab: nothing") << 10 << "tab" << 10;
-    QTest::newRow("at the start, by Tab: everything") << 0 << "tab" << 0;
-    QTest::newRow("in the middle, by Shift+Tab") << 4 << "backtab" << 4;
-    QTest::newRow("at the start, by a click") << 0 << "click" << 0;
-    QTest::newRow("in the middle, by a click") << 6 << "click" << 6;
+    QTestEventList tab;
+    tab.addKeyClick(Qt::Key_Tab);
+    QTestEventList backtab;
+    backtab.addKeyClick(Qt::Key_Backtab);
+    QTest::newRow("at the end, by Tab: nothing") << 10 << "Command3" << tab << 10;
+    QTest::newRow("at the start, by Tab: everything") << 0 << "Command3" << tab << 0;
+    QTest::newRow("in the middle, by Shift+Tab") << 4 << "Command2" << backtab << 4;
 }
 
-void TestForm1::focusSelectsToTheEnd()
+void TestForm1::focusByKeySelectsToTheEnd()
 {
     QFETCH(int, cursorAt);
-    QFETCH(QString, how);
+    QFETCH(QString, from);
+    QFETCH(QTestEventList, keys);
     QFETCH(int, selectedFrom);
 
-    auto *code = child<QPlainTextEdit>("Text1");
-    code->setPlainText("0123456789");
-    QTextCursor cursor = code->textCursor();
-    cursor.setPosition(cursorAt);
-    code->setTextCursor(cursor);
+    auto *code = child<CodeBox>("Text1");
+    code->setText("0123456789");
+    code->setSelection(cursorAt, cursorAt);
+    auto *before = child<QPushButton>(qPrintable(from));
+    before->setFocus();
+    keys.simulate(before);
 
-    if (how == "tab") {
-        child<QPushButton>("Command3")->setFocus();
-        QTest::keyClick(child<QPushButton>("Command3"), Qt::Key_Tab);
-    } else if (how == "backtab") {
-        child<QPushButton>("Command2")->setFocus();
-        QTest::keyClick(child<QPushButton>("Command2"), Qt::Key_Backtab);
-    } else {
-        QTest::mouseClick(code->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
-    }
     QCOMPARE(QApplication::focusWidget(), code);
-    QCOMPARE(code->textCursor().selectionStart(), selectedFrom);
-    QCOMPARE(code->textCursor().selectionEnd(), 10);
+    QCOMPARE(code->selectionStart(), selectedFrom);
+    QCOMPARE(code->selectionEnd(), 10);
+}
 
-    // Once the box has the focus, clicks place the cursor as usual.
-    QTest::mouseClick(code->viewport(), Qt::LeftButton, {}, QPoint(2, 8));
-    QCOMPARE(code->textCursor().position(), 0);
-    QVERIFY(!code->textCursor().hasSelection());
+void TestForm1::clickPlacesTheInsertionPoint_data()
+{
+    QTest::addColumn<int>("cursorAt"); // before the box has the focus
+    QTest::addColumn<int>("clickedAt"); // the character position clicked
+
+    QTest::newRow("at the start, click in the middle") << 0 << 6;
+    QTest::newRow("at the end, click in the middle") << 10 << 3;
+    QTest::newRow("in the middle, click at the start") << 5 << 0;
+    QTest::newRow("at the start, click at the end") << 0 << 10;
+}
+
+void TestForm1::clickPlacesTheInsertionPoint()
+{
+    QFETCH(int, cursorAt);
+    QFETCH(int, clickedAt);
+
+    auto *code = child<CodeBox>("Text1");
+    const QString text = QStringLiteral("0123456789");
+    code->setText(text);
+    code->setSelection(cursorAt, cursorAt);
+    child<QPushButton>("Command2")->setFocus();
+
+    // The click that brings the focus places the insertion point, as in any text box.
+    const QRect target = code->cursorRectAt(clickedAt);
+    QTest::mouseClick(code->viewport(), Qt::LeftButton, {}, target.center() + QPoint(1, 0));
+    QCOMPARE(QApplication::focusWidget(), code);
+    QCOMPARE(code->position(), clickedAt);
+    QVERIFY(!code->hasSelection());
+
+    QTest::keyClick(code, Qt::Key_X);
+    QCOMPARE(code->text(), QString(text).insert(clickedAt, u'x'));
 }
 
 void TestForm1::codeBoxTabLeavesIt()
 {
-    auto *code = child<QPlainTextEdit>("Text1");
+    auto *code = child<CodeBox>("Text1");
     code->setFocus();
     QTest::keyClicks(code, "typed");
     QTest::keyClick(code, Qt::Key_Tab);
-    QCOMPARE(code->toPlainText(), QStringLiteral("typed"));
+    QCOMPARE(code->text(), QStringLiteral("typed"));
     QCOMPARE(QApplication::focusWidget(), child<QPushButton>("Command2"));
     QCOMPARE(code->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(code->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(code->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // Long lines wrap at the box's width, so there is never anything to scroll sideways.
+    code->setText(QString(2000, u'x') + QString(" word").repeated(200));
+    QCoreApplication::processEvents();
+    QCOMPARE(code->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(code->verticalScrollBar()->maximum() > 0);
     QCOMPARE(code->palette().color(QPalette::Inactive, QPalette::Highlight),
              code->palette().color(QPalette::Active, QPalette::Highlight));
 }
@@ -374,13 +402,13 @@ void TestForm1::clearCode()
     QFETCH(bool, fromMenu);
     typeFolder(m_dir.path());
     click("Command1");
-    QVERIFY(!child<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
+    QVERIFY(!child<CodeBox>("Text1")->text().isEmpty());
 
     if (fromMenu)
         child<QAction>("mnuEditClearCode")->trigger();
     else
         click("Command4");
-    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QString());
+    QCOMPARE(child<CodeBox>("Text1")->text(), QString());
     QCOMPARE(child<QLineEdit>("Text2")->text(), m_dir.path());
     QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "A.GIF", "b.gif" }));
     QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts{ QString(), "0" }));
@@ -398,10 +426,10 @@ void TestForm1::copyToClipboard()
 {
     QFETCH(QString, code);
     QGuiApplication::clipboard()->setText("something else");
-    child<QPlainTextEdit>("Text1")->setPlainText(code);
+    child<CodeBox>("Text1")->setText(code);
     click("Command2");
     QCOMPARE(QGuiApplication::clipboard()->text(), code);
-    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QString(code).replace(u'\u00A0', u' '));
+    QCOMPARE(child<CodeBox>("Text1")->text(), code);
 }
 
 void TestForm1::exitClosesEveryWindow_data()

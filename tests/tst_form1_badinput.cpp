@@ -4,6 +4,7 @@
 // code box as it was.
 
 #include "Form1.h"
+#include "codebox.h"
 #include "frmOptions.h"
 #include "lockedfolder.h"
 #include "modalanswerer.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -121,21 +121,21 @@ void TestForm1BadInput::folderTexts()
     QFETCH(QString, message);
     folder.replace("DIR", m_dir.path());
 
-    auto *code = child<QPlainTextEdit>("Text1");
+    auto *code = child<CodeBox>("Text1");
     auto *list = child<QListWidget>("File1");
-    code->setPlainText("before");
-    code->moveCursor(QTextCursor::End);
+    code->setText("before");
+    code->setSelection(code->length(), code->length());
     list->addItem("stale.gif");
 
     const QString shown = printCode(folder);
     if (message.isEmpty()) {
         QCOMPARE(shown, QString());
         QCOMPARE(list->count(), 2);
-        QCOMPARE(code->toPlainText(), "before<IMG SRC=\"a.gif\" > <IMG SRC=\"b.gif\" > ");
+        QCOMPARE(code->text(), "before<IMG SRC=\"a.gif\" > <IMG SRC=\"b.gif\" > ");
     } else {
         QCOMPARE(shown, "Tagwell: " + message.replace("PATH", folder));
         QCOMPARE(list->count(), 0);
-        QCOMPARE(code->toPlainText(), QStringLiteral("before"));
+        QCOMPARE(code->text(), QStringLiteral("before"));
     }
 }
 
@@ -155,7 +155,7 @@ void TestForm1BadInput::folderRemovedAfterBrowse()
     }
 
     QVERIFY(QDir(folder).removeRecursively());
-    child<QPlainTextEdit>("Text1")->setPlainText("kept");
+    child<CodeBox>("Text1")->setText("kept");
     ModalAnswerer print;
     QString shown;
     print.answer<QMessageBox>([&](QMessageBox *box) {
@@ -165,7 +165,7 @@ void TestForm1BadInput::folderRemovedAfterBrowse()
     QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(shown, "The folder \"" + folder + "\" does not exist.");
     QCOMPARE(child<QListWidget>("File1")->count(), 0);
-    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(child<CodeBox>("Text1")->text(), QStringLiteral("kept"));
 }
 
 void TestForm1BadInput::unreadableFolder()
@@ -186,10 +186,10 @@ void TestForm1BadInput::unreadableFolder()
     }
 
     const QString folder = given.isEmpty() ? locked.path() : given;
-    child<QPlainTextEdit>("Text1")->setPlainText("kept");
+    child<CodeBox>("Text1")->setText("kept");
     QCOMPARE(printCode(folder), "Tagwell: The folder \"" + folder + "\" cannot be read.");
     QCOMPARE(child<QListWidget>("File1")->count(), 0);
-    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(child<CodeBox>("Text1")->text(), QStringLiteral("kept"));
 }
 
 void TestForm1BadInput::breakNumbers_data()
@@ -278,7 +278,7 @@ void TestForm1BadInput::breakNumbers()
     for (int i = 0; i < 4; ++i)
         expected += QStringLiteral("<IMG SRC=\"%1.gif\"").arg(i + 1)
                 + (tails[i] == u'B' ? " > <BR> " : " > ");
-    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), expected);
+    QCOMPARE(child<CodeBox>("Text1")->text(), expected);
 }
 
 QTEST_MAIN(TestForm1BadInput)

@@ -31,8 +31,6 @@ private slots:
     void leavesOutWhatIsNotAGifFile();
     void failures_data();
     void failures();
-    void undecodableBytesAreKept();
-    void displayNameHidesEscapes();
 };
 
 void TestImageListing::listsGifFilesInNameOrder_data()
@@ -65,7 +63,7 @@ void TestImageListing::listsGifFilesInNameOrder()
         touch(dir.filePath(name));
 
     const ImageListing listing = listImages(dir.path());
-    QVERIFY2(listing.ok(), qPrintable(listing.error));
+    QVERIFY2(listing.ok(), qPrintable(listing.folder));
     QCOMPARE(listing.names, expected);
 }
 
@@ -107,61 +105,27 @@ void TestImageListing::leavesOutWhatIsNotAGifFile()
 void TestImageListing::failures_data()
 {
     QTest::addColumn<QString>("relative"); // to the fixture folder; "" for the empty text
-    QTest::addColumn<QString>("message"); // PATH stands for the folder text
+    QTest::addColumn<ListingFailure>("failure");
 
-    QTest::newRow("empty text") << QString()
-                                << "Choose a folder first: type its path or press Browse...";
-    QTest::newRow("no such path") << "nothing/here"
-                                  << "The folder \"PATH\" does not exist.";
-    QTest::newRow("path through a file") << "file.gif/x"
-                                         << "The folder \"PATH\" does not exist.";
-    QTest::newRow("a file") << "file.gif"
-                            << "\"PATH\" is not a folder.";
+    QTest::newRow("empty text") << QString() << ListingFailure::NoFolder;
+    QTest::newRow("no such path") << "nothing/here" << ListingFailure::Missing;
+    QTest::newRow("path through a file") << "file.gif/x" << ListingFailure::Missing;
+    QTest::newRow("a file") << "file.gif" << ListingFailure::NotAFolder;
 }
 
 void TestImageListing::failures()
 {
     QFETCH(QString, relative);
-    QFETCH(QString, message);
+    QFETCH(ListingFailure, failure);
     QTemporaryDir dir;
     touch(dir.filePath("file.gif"));
     const QString folder = relative.isEmpty() ? QString() : dir.filePath(relative);
 
     const ImageListing listing = listImages(folder);
     QVERIFY(!listing.ok());
-    QCOMPARE(listing.error, QString(message).replace("PATH", folder));
+    QCOMPARE(listing.failure, failure);
+    QCOMPARE(listing.folder, folder);
     QVERIFY(listing.names.isEmpty());
-}
-
-void TestImageListing::undecodableBytesAreKept()
-{
-    QCOMPARE(decodeFileName("plain.gif"), QStringLiteral("plain.gif"));
-    QCOMPARE(decodeFileName("caf\xC3\xA9.gif"), QStringLiteral("caf\u00E9.gif"));
-
-    // A Latin-1 byte, a cut-off sequence, an overlong form and an encoded surrogate.
-    const QString decoded = decodeFileName("a\xE9"
-                                           "b\xE2\x82"
-                                           "c\xC0\xAF"
-                                           "d\xED\xB2\x80.gif");
-    const auto escape = [](char16_t byte) { return QChar(char16_t(0xDC00 + byte)); };
-    const QString expected = QString("a") + escape(0xE9) + "b" + escape(0xE2) + escape(0x82) + "c"
-            + escape(0xC0) + escape(0xAF) + "d" + escape(0xED) + escape(0xB2) + escape(0x80)
-            + ".gif";
-    QCOMPARE(decoded, expected);
-    QCOMPARE(escapedByte(decoded, 1), 0xE9);
-    QCOMPARE(escapedByte(u"\u00E9", 0), -1);
-    // U+72CB2 is written with the low surrogate U+DCB2: a letter, not an escaped byte.
-    const QString pair = decodeFileName("\xF1\xB2\xB2\xB2");
-    QCOMPARE(pair, QString::fromUcs4(U"\U00072CB2"));
-    QCOMPARE(escapedByte(pair, 1), -1);
-}
-
-void TestImageListing::displayNameHidesEscapes()
-{
-    QCOMPARE(displayFileName(decodeFileName("a\xFF\xC3\xA9.gif")),
-             QStringLiteral("a\uFFFD\u00E9.gif"));
-    const QString pair = QString::fromUcs4(U"\U00072CB2.gif");
-    QCOMPARE(displayFileName(pair), pair);
 }
 
 QTEST_GUILESS_MAIN(TestImageListing)

@@ -107,9 +107,10 @@ void TestOptionTexts::acceptTest()
     QFETCH(QString, text);
     QFETCH(BreakNumberVerdict, verdict);
     QFETCH(QString, message);
-    QCOMPARE(acceptBreakNumber(text), verdict);
+    const BreakNumberReading reading = acceptBreakNumber(text);
+    QCOMPARE(reading.verdict, verdict);
+    QCOMPARE(reading.value, convertBreakNumber(text).value_or(0));
     QCOMPARE(refusalMessage(verdict), message);
-    QCOMPARE(refusalTitle(), QStringLiteral("Oh No!"));
 }
 
 void TestOptionTexts::clearedTexts()

@@ -109,7 +109,7 @@ void TestTagwellPrint::refuses_data()
     QTest::newRow("option without value")
             << QStringList{ "DIR", "--break" } << 2 << "Missing value after '--break'.";
     QTest::newRow("empty folder text")
-            << QStringList{ "" } << 1 << "Choose a folder first: type its path or press Browse...";
+            << QStringList{ "" } << 1 << "the FOLDER argument is empty: give the path of a folder";
     QTest::newRow("missing folder")
             << QStringList{ "DIR/nope" } << 1 << "The folder \"DIR/nope\" does not exist.";
     QTest::newRow("a file") << QStringList{ "DIR/a.gif" } << 1 << "\"DIR/a.gif\" is not a folder.";

@@ -2,9 +2,11 @@
 #include "Form1.h"
 
 #include "Module1.h"
+#include "codebox.h"
 #include "application.h"
 #include "frmAbout.h"
 #include "frmHowTo.h"
+#include "foldermessages.h"
 #include "frmOptions.h"
 #include "messagebox.h"
 #include "metrics.h"
@@ -18,7 +20,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tagwell::ui {
@@ -77,19 +78,8 @@ void Form1::createControls()
 
     Frame2 = placeChild<QGroupBox>(client, "Frame2", twipsRect(1920, 840, 3735, 2175),
                                    QStringLiteral("Html Code"));
-    Text1 = placeChild<QPlainTextEdit>(Frame2, "Text1", twipsRect(120, 240, 3495, 1455));
-    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setTabChangesFocus(true);
-    // The selection stays as visible while another control has the focus.
-    QPalette palette = Text1->palette();
-    for (const QPalette::ColorRole role : { QPalette::Highlight, QPalette::HighlightedText })
-        palette.setBrush(QPalette::Inactive, role, palette.brush(QPalette::Active, role));
-    Text1->setPalette(palette);
-    Text1->installEventFilter(this);
-    Text1->viewport()->installEventFilter(this);
+    Text1 = placeChild<CodeBox>(Frame2, "Text1", twipsRect(120, 240, 3495, 1455));
+    connect(Text1, &CodeBox::focusGained, this, &Form1::Text1_GotFocus);
 
     Command2 = placeChild<QPushButton>(Frame2, "Command2", twipsRect(240, 1800, 1575, 255),
                                        QStringLiteral("Copy To Clipboard"));
@@ -151,17 +141,6 @@ frmHowTo *Form1::howTo()
     return m_howTo;
 }
 
-QString Form1::codeText() const
-{
-    // Unlike toPlainText(), keeps non-breaking spaces as they are.
-    QString text = Text1->document()->toRawText();
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
-    }
-    return text;
-}
-
 ImageListing Form1::setImageFolder(const QString &folder)
 {
     ImageListing listing = listImages(folder);
@@ -176,7 +155,7 @@ ImageListing Form1::setImageFolder(const QString &folder)
 
 void Form1::reportFailure(const ImageListing &listing)
 {
-    showMessage(this, applicationTitle(), listing.error);
+    showMessage(this, applicationTitle(), folderFailureMessage(listing.failure, listing.folder));
 }
 
 void Form1::Form_Load()
@@ -195,23 +174,17 @@ void Form1::Command1_Click()
     }
     const OptionTexts texts = options()->texts();
     // The Options window accepts no other; should one slip through, it gives no breaks.
-    const qint16 breakNumber = convertBreakNumber(texts.breakNumber).value_or(0);
+    const qint16 breakNumber = acceptBreakNumber(texts.breakNumber).value;
     const QString code = generateTags(listing.names, texts.fileLocation, breakNumber);
     if (code.isEmpty())
         return; // nothing to write, so a selection stays as it is
 
-    // One insertion: one undo step, and the long line is laid out once.
-    QTextCursor cursor = Text1->textCursor();
-    cursor.beginEditBlock();
-    cursor.insertText(code);
-    cursor.endEditBlock();
-    Text1->setTextCursor(cursor);
-    Text1->ensureCursorVisible();
+    Text1->insertRun(code);
 }
 
 void Form1::Command2_Click()
 {
-    QGuiApplication::clipboard()->setText(codeText());
+    QGuiApplication::clipboard()->setText(Text1->text());
 }
 
 void Form1::Command3_Click()
@@ -231,32 +204,7 @@ void Form1::Command4_Click()
 
 void Form1::Text1_GotFocus()
 {
-    QTextCursor cursor = Text1->textCursor();
-    cursor.setPosition(cursor.selectionStart());
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    Text1->setTextCursor(cursor);
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Text1 && event->type() == QEvent::FocusIn) {
-        Text1_GotFocus();
-        // The click that brings the focus must not undo the selection just made.
-        m_focusClickPending = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
-    } else if (watched == Text1 && event->type() == QEvent::FocusOut) {
-        m_focusClickPending = false;
-    } else if (watched == Text1->viewport() && m_focusClickPending) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            return true;
-        case QEvent::MouseButtonRelease:
-            m_focusClickPending = false;
-            return true;
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    Text1->setSelection(Text1->selectionStart(), Text1->length());
 }
 
 void Form1::closeOtherWindows()

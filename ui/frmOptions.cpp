@@ -95,6 +95,11 @@ void frmOptions::keyPressEvent(QKeyEvent *event)
     }
 }
 
+QString frmOptions::refusalTitle()
+{
+    return QStringLiteral("Oh No!");
+}
+
 void frmOptions::reject()
 {
     // Leaving through the close box must not keep a Break number that "Ok" would refuse.
@@ -104,7 +109,7 @@ void frmOptions::reject()
 
 void frmOptions::cmdOptionsOk_Click()
 {
-    const BreakNumberVerdict verdict = acceptBreakNumber(txtBreakNumber->text());
+    const BreakNumberVerdict verdict = acceptBreakNumber(txtBreakNumber->text()).verdict;
     if (verdict == BreakNumberVerdict::Accepted) {
         accept();
         return;
