@@ -108,7 +108,10 @@ int hexValue(QChar c)
 
 QString decodeFileName(QByteArrayView bytes)
 {
-    // Decoded by hand: Qt's UTF-8 decoders drop a leading byte-order mark, which is part of a name.
+    // Qt's UTF-8 decoders drop a leading byte-order mark, which is part of a name; only then, and
+    // for bytes that are not UTF-8, is the name decoded by hand.
+    if (!bytes.startsWith("\xEF\xBB\xBF") && bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
     QString text;
     text.reserve(bytes.size());
     while (!bytes.isEmpty()) {
