@@ -9,17 +9,8 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 set(id org.tagwell.Tagwell)
-set(expected bin/tagwell bin/tagwell-print
-    share/applications/${id}.desktop
-    share/metainfo/${id}.metainfo.xml
-    share/icons/hicolor/scalable/apps/${id}.svg
-    share/man/man1/tagwell.1.gz share/man/man1/tagwell-print.1.gz
-    share/bash-completion/completions/tagwell-print
-    share/doc/tagwell/copyright share/doc/tagwell/changelog.Debian.gz
-    share/doc/tagwell/changelog.gz)
-foreach(size 16 22 24 32 48 64 128 256)
-    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
-endforeach()
+# The list, relative to the prefix, that the package test checks the package against as well.
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/installed-files.txt" expected REGEX "^[^#]")
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${PREFIX}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
