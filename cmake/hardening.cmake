@@ -9,7 +9,7 @@ if(NOT TAGWELL_HARDEN OR TAGWELL_SANITIZE)
 endif()
 
 # Fortified calls need an optimised build; the build type chooses -O and -g, not the flags.
-set(fortify "$<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>")
+set(fortify "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>")
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 if(DPKG_BUILDFLAGS)
     set(compile_flags)

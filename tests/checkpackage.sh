@@ -38,6 +38,10 @@ echo "lintian:"; sed 's/^/    /' "$work/lintian.log"
 if grep -Eq '^[EW]: ' "$work/lintian.log"; then
     fail "lintian reports errors or warnings"
 fi
+# Its hardening tags are only informational; here they count.
+if grep -Eq '^I: .* hardening-' "$work/lintian.log"; then
+    fail "lintian finds a program built without a hardening flag"
+fi
 if grep -Ev 'running with root privileges' "$work/lintian.err" | grep -q .; then
     cat "$work/lintian.err"; fail "lintian did not run cleanly"
 fi
@@ -56,8 +60,16 @@ grep -Eq '(^|, )libqt6widgets6 ' <<<"$(field Depends)" \
     || fail "Depends has no library worked out from the programs: $(field Depends)"
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 
-# The packaged tagwell-print against the build's, on names that need encoding.
 dpkg-deb -x "$deb" "$work/root"
+if command -v readelf >/dev/null; then
+    for program in tagwell tagwell-print; do
+        binary="$work/root/usr/bin/$program"
+        readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no RELRO segment"
+        readelf -dW "$binary" | grep -Eq 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not linked with -z now"
+    done
+fi
+
+# The packaged tagwell-print against the build's, on names that need encoding.
 folder="$work/pictures"
 mkdir -p "$folder/sub.gif"
 for name in b.gif A.GIF 'x" onerror="y.gif' 'a&b.gif' '50%.gif' 'é è.gif' $'lat\xe9.gif' 'skip.png'; do
