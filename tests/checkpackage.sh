@@ -61,6 +61,17 @@ grep -Eq '(^|, )libqt6widgets6 ' <<<"$(field Depends)" \
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 
 dpkg-deb -x "$deb" "$work/root"
+# The version comes from project(); the records written by hand must name it when it changes.
+version=$(field Version)
+doc="$work/root/usr/share/doc/tagwell"
+[ "$(gzip -dc "$doc/changelog.Debian.gz" | head -n 1)" = "tagwell ($version) unstable; urgency=medium" ] \
+    || fail "changelog.Debian does not start with version $version"
+grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/org.tagwell.Tagwell.metainfo.xml" \
+    || fail "the metainfo has no release $version"
+for page in tagwell tagwell-print; do
+    gzip -dc "$work/root/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"Tagwell $version\"" \
+        || fail "the manual page of $page is not for Tagwell $version"
+done
 if command -v readelf >/dev/null; then
     for program in tagwell tagwell-print; do
         binary="$work/root/usr/bin/$program"
