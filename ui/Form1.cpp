@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 
+#include "appicon.h"
 #include "Module1.h"
 #include "codebox.h"
 #include "application.h"
@@ -45,7 +46,7 @@ Form1::Form1(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/tagwell.png")));
+    setWindowIcon(applicationIcon());
     setFont(windowFont());
     createControls();
     createMenu();

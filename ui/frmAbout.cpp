@@ -3,10 +3,12 @@
 
 #include "version.h"
 
+#include "appicon.h"
 #include "application.h"
 #include "metrics.h"
 
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,7 +32,8 @@ QLabel *placePicture(QWidget *parent, const char *name, const QRect &geometry, c
                      bool framed)
 {
     auto *picture = placeChild<QLabel>(parent, name, geometry);
-    picture->setPixmap(QPixmap(file));
+    // QIcon, unlike QPixmap, also loads "name@2x.png" beside the file for a screen of scale 2.
+    picture->setPixmap(QIcon(file).pixmap(QImageReader(file).size()));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (framed)
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -46,7 +49,7 @@ frmAbout::frmAbout(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tagwell"));
-    setWindowIcon(QIcon(QStringLiteral(":/tagwell.png")));
+    setWindowIcon(applicationIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(windowFont());
     setFixedSize(twipsSize(3135, 1845));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frmHowTo.h"
 
+#include "appicon.h"
 #include "metrics.h"
 
 #include <QPlainTextEdit>
@@ -15,7 +16,7 @@ frmHowTo::frmHowTo(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmHowTo"));
     setWindowTitle(QStringLiteral("How To Use Tagwell"));
-    setWindowIcon(QIcon(QStringLiteral(":/tagwell.png")));
+    setWindowIcon(applicationIcon());
     setFont(windowFont());
     resize(twipsSize(4680, 2250));
 

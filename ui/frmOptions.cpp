@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frmOptions.h"
 
+#include "appicon.h"
 #include "messagebox.h"
 #include "metrics.h"
 
@@ -19,7 +20,7 @@ frmOptions::frmOptions(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
-    setWindowIcon(QIcon(QStringLiteral(":/tagwell.png")));
+    setWindowIcon(applicationIcon());
     setFont(windowFont());
     resize(twipsSize(3375, 2085));
 

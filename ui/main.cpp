@@ -34,6 +34,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tagwell.Tagwell"));
     tagwell::ui::Form1 window;
     window.show();
     return app.exec();
