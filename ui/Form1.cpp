@@ -8,6 +8,7 @@
 #include "frmOptions.h"
 #include "messagebox.h"
 #include "metrics.h"
+#include "pushbutton.h"
 #include "tagwell.h"
 
 #include <QApplication>
@@ -66,14 +67,14 @@ void Form1::createControls()
                                    QStringLiteral("Image List"));
     File1 = placeChild<QListWidget>(Frame1, "File1", twipsRect(120, 240, 1575, 2040));
     File1->setUniformItemSizes(true);
-    Command1 = placeChild<QPushButton>(Frame1, "Command1", twipsRect(360, 2520, 1095, 255),
-                                       QStringLiteral("Print Code"));
+    Command1 = placeChild<PushButton>(Frame1, "Command1", twipsRect(360, 2520, 1095, 255),
+                                      QStringLiteral("Print Code"));
 
     Frame3 = placeChild<QGroupBox>(client, "Frame3", twipsRect(1920, 120, 3735, 615),
                                    QStringLiteral("Image Folder"));
     Text2 = placeChild<QLineEdit>(Frame3, "Text2", twipsRect(120, 240, 2415, 285));
-    Command3 = placeChild<QPushButton>(Frame3, "Command3", twipsRect(2640, 240, 975, 255),
-                                       QStringLiteral("Browse..."));
+    Command3 = placeChild<PushButton>(Frame3, "Command3", twipsRect(2640, 240, 975, 255),
+                                      QStringLiteral("Browse..."));
 
     Frame2 = placeChild<QGroupBox>(client, "Frame2", twipsRect(1920, 840, 3735, 2175),
                                    QStringLiteral("Html Code"));
@@ -91,10 +92,10 @@ void Form1::createControls()
     Text1->installEventFilter(this);
     Text1->viewport()->installEventFilter(this);
 
-    Command2 = placeChild<QPushButton>(Frame2, "Command2", twipsRect(240, 1800, 1575, 255),
-                                       QStringLiteral("Copy To Clipboard"));
-    Command4 = placeChild<QPushButton>(Frame2, "Command4", twipsRect(2040, 1800, 1455, 255),
-                                       QStringLiteral("Clear Code"));
+    Command2 = placeChild<PushButton>(Frame2, "Command2", twipsRect(240, 1800, 1575, 255),
+                                      QStringLiteral("Copy To Clipboard"));
+    Command4 = placeChild<PushButton>(Frame2, "Command4", twipsRect(2040, 1800, 1455, 255),
+                                      QStringLiteral("Clear Code"));
 
     const QList<QWidget *> tabOrder{ File1, Command1, Text2, Command3, Text1, Command2, Command4 };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
@@ -217,7 +218,8 @@ void Form1::Command2_Click()
 void Form1::Command3_Click()
 {
     Text2->setText(PickFolder(
-            this, QStringLiteral("Select the folder containing the pictures to be converted.")));
+            this, QStringLiteral("Select the folder containing the pictures to be converted."),
+            Text2->text()));
     const ImageListing listing = setImageFolder(Text2->text());
     // A cancelled choice leaves the box empty, which needs no message.
     if (!listing.ok() && !Text2->text().isEmpty())

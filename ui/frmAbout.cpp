@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "metrics.h"
+#include "pushbutton.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -66,9 +67,8 @@ frmAbout::frmAbout(QWidget *parent)
     Label2 = placeLabel(Frame1, "Label2", twipsRect(1200, 1080, 1455, 255),
                         QStringLiteral("the Tagwell team"));
 
-    cmdOk = placeChild<QPushButton>(this, "cmdOk", twipsRect(1200, 1560, 735, 255),
-                                    QStringLiteral("Ok"));
-    cmdOk->setAutoDefault(false);
+    cmdOk = placeChild<PushButton>(this, "cmdOk", twipsRect(1200, 1560, 735, 255),
+                                   QStringLiteral("Ok"));
     cmdOk->setFocus();
     connect(cmdOk, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 

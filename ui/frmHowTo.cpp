@@ -2,6 +2,7 @@
 #include "frmHowTo.h"
 
 #include "metrics.h"
+#include "pushbutton.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,9 +25,8 @@ frmHowTo::frmHowTo(QWidget *parent)
     Text1->setTabChangesFocus(true);
     Text1->setPlainText(guideText());
 
-    Command1 = placeChild<QPushButton>(this, "Command1", twipsRect(1680, 1920, 1215, 315),
-                                       QStringLiteral("Ok"));
-    Command1->setAutoDefault(false);
+    Command1 = placeChild<PushButton>(this, "Command1", twipsRect(1680, 1920, 1215, 315),
+                                      QStringLiteral("Ok"));
     setTabOrder(Text1, Command1);
 
     connect(Command1, &QPushButton::clicked, this, &frmHowTo::Command1_Click);
