@@ -4,24 +4,37 @@
 #include "metrics.h"
 #include "pushbutton.h"
 
-#include <QLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace tagwell::ui {
 
 namespace {
 
-// QMessageBox indents its text by a fixed gap even when it has no icon; the text starts at the
-// box's margin instead.
+// QMessageBox keeps a column for the icon, with a gap, even when it has none: the text is moved
+// into that column so that it starts at the box's margin.
 void removeIconGap(QMessageBox &box)
 {
-    QLayout *layout = box.layout();
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        if (QSpacerItem *spacer = layout->itemAt(i)->spacerItem())
-            spacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!grid || !label)
+        return;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        if (QSpacerItem *spacer = grid->itemAt(i)->spacerItem()) {
+            grid->removeItem(spacer);
+            delete spacer;
+        }
     }
-    if (layout)
-        layout->invalidate();
+    const int index = grid->indexOf(label);
+    if (index < 0)
+        return;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    if (column == 0)
+        return;
+    grid->removeWidget(label);
+    grid->addWidget(label, row, 0, rowSpan, column + columnSpan);
 }
 
 } // namespace
