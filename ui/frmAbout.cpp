@@ -50,6 +50,8 @@ frmAbout::frmAbout(QWidget *parent)
     setWindowIcon(QIcon(QStringLiteral(":/tagwell.png")));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(windowFont());
+    // Drawn for a light ground: the black labels stay readable whatever the desktop's palette.
+    setPalette(QPalette(QColor(0xf0, 0xf0, 0xf0)));
     setFixedSize(twipsSize(3135, 1845));
 
     Frame1 = placeChild<QGroupBox>(this, "Frame1", twipsRect(120, 0, 2895, 1455));
