@@ -105,6 +105,14 @@ void Form1::createControls()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+
+    // Names for screen readers, which cannot tell which frame holds a control.
+    File1->setAccessibleName(QStringLiteral("Image List"));
+    File1->setAccessibleDescription(QStringLiteral("The GIF pictures of the image folder"));
+    Text2->setAccessibleName(QStringLiteral("Image Folder"));
+    Text2->setAccessibleDescription(
+            QStringLiteral("The folder whose GIF pictures Print Code turns into tags"));
+    Text1->setAccessibleName(QStringLiteral("Html Code"));
 }
 
 void Form1::createMenu()

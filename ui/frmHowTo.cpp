@@ -24,6 +24,7 @@ frmHowTo::frmHowTo(QWidget *parent)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
     Text1->setPlainText(guideText());
+    Text1->setAccessibleName(QStringLiteral("How To Use Tagwell"));
 
     Command1 = placeChild<PushButton>(this, "Command1", twipsRect(1680, 1920, 1215, 315),
                                       QStringLiteral("Ok"));

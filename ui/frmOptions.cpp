@@ -47,6 +47,13 @@ frmOptions::frmOptions(QWidget *parent)
     Command1 = placeChild<PushButton>(this, "Command1", twipsRect(1920, 1800, 975, 255),
                                       QStringLiteral("Clear"));
 
+    txtFileLocation->setAccessibleName(QStringLiteral("File location"));
+    txtFileLocation->setAccessibleDescription(
+            QStringLiteral("Put before every image name, for example images/animals/"));
+    txtBreakNumber->setAccessibleName(QStringLiteral("Break number"));
+    txtBreakNumber->setAccessibleDescription(
+            QStringLiteral("Insert <BR> after every this many images; 0 for none"));
+
     setTabOrder(txtFileLocation, txtBreakNumber);
     setTabOrder(txtBreakNumber, cmdOptionsOk);
     setTabOrder(cmdOptionsOk, Command1);
