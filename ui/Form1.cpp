@@ -117,9 +117,12 @@ void Form1::createControls()
 
 void Form1::createMenu()
 {
+    // Menus are the desktop's, in its menu font; the bar lies outside the client area.
+    menuBar()->setFont(QApplication::font(menuBar()));
     const auto addMenu = [this](const char *name, const QString &caption) {
         QMenu *menu = menuBar()->addMenu(caption);
         menu->setObjectName(QLatin1String(name));
+        menu->setFont(QApplication::font(menu));
         menu->menuAction()->setObjectName(QLatin1String(name));
         return menu;
     };
