@@ -45,6 +45,7 @@ class TestPushButton : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -88,7 +89,13 @@ void TestPushButton::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY(QFile(m_dir.filePath("a.gif")).open(QIODevice::WriteOnly));
     m_previousDir = QDir::currentPath();
+    // The main window lists its working folder at start-up.
     QVERIFY(QDir::setCurrent(m_dir.path()));
+}
+
+void TestPushButton::cleanupTestCase()
+{
+    QVERIFY(QDir::setCurrent(m_previousDir));
 }
 
 void TestPushButton::init()
@@ -116,7 +123,6 @@ bool TestPushButton::giveFocus(QWidget *window, QWidget *control)
 const std::vector<TestPushButton::ButtonCase> &TestPushButton::buttonCases()
 {
     using T = TestPushButton;
-    const auto mainWindow = [](T &t) { return static_cast<QWidget *>(t.m_form.get()); };
     const auto code = [](T &t) { return t.m_form->codeText(); };
     static const std::vector<ButtonCase> cases{
         { "Form1", "Command1",
@@ -174,7 +180,6 @@ const std::vector<TestPushButton::ButtonCase> &TestPushButton::buttonCases()
               return t.m_about.isNull(); // "Ok" unloads it
           } },
     };
-    Q_UNUSED(mainWindow);
     return cases;
 }
 
