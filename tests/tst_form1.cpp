@@ -290,7 +290,7 @@ void TestForm1::printCodeFailure()
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->textFormat(), Qt::PlainText); // a path is never read as markup
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
     });
     typeFolder(folder);
     click("Command1");

@@ -189,7 +189,7 @@ void TestFrmOptions::okRefuses()
         shown = box->text();
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
     });
     answerer.answer<frmOptions>([&](frmOptions *options) {
         reopened = options->isVisible();
@@ -239,15 +239,28 @@ void TestFrmOptions::closeBoxPutsBackTheTexts()
 
 void TestFrmOptions::enterAndEscapeDoNothing()
 {
+    // Enter on a focused button presses it (tst_pushbutton); here only Escape reaches them.
     whileOpen([](frmOptions *options) {
-        for (const char *name : { "txtFileLocation", "txtBreakNumber", "cmdOptionsOk" }) {
-            auto *widget = child<QWidget>(options, name);
+        const struct
+        {
+            const char *name;
+            QList<Qt::Key> keys;
+        } controls[] = {
+            { "txtFileLocation", { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape } },
+            { "txtBreakNumber", { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape } },
+            { "cmdOptionsOk", { Qt::Key_Escape } },
+            { "Command1", { Qt::Key_Escape } },
+        };
+        child<QLineEdit>(options, "txtFileLocation")->setText("kept/");
+        for (const auto &control : controls) {
+            auto *widget = child<QWidget>(options, control.name);
             widget->setFocus();
-            for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape }) {
+            for (const Qt::Key key : control.keys) {
                 QTest::keyClick(widget, key);
-                QVERIFY2(options->isVisible(), name);
+                QVERIFY2(options->isVisible(), control.name);
             }
         }
+        QCOMPARE(options->texts(), (OptionTexts{ "kept/", "0" }));
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
 }

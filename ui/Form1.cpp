@@ -11,6 +11,7 @@
 #include "frmOptions.h"
 #include "messagebox.h"
 #include "metrics.h"
+#include "pushbutton.h"
 #include "tagwell.h"
 
 #include <QApplication>
@@ -68,24 +69,24 @@ void Form1::createControls()
                                    QStringLiteral("Image List"));
     File1 = placeChild<QListWidget>(Frame1, "File1", twipsRect(120, 240, 1575, 2040));
     File1->setUniformItemSizes(true);
-    Command1 = placeChild<QPushButton>(Frame1, "Command1", twipsRect(360, 2520, 1095, 255),
-                                       QStringLiteral("Print Code"));
+    Command1 = placeChild<PushButton>(Frame1, "Command1", twipsRect(360, 2520, 1095, 255),
+                                      QStringLiteral("Print Code"));
 
     Frame3 = placeChild<QGroupBox>(client, "Frame3", twipsRect(1920, 120, 3735, 615),
                                    QStringLiteral("Image Folder"));
     Text2 = placeChild<QLineEdit>(Frame3, "Text2", twipsRect(120, 240, 2415, 285));
-    Command3 = placeChild<QPushButton>(Frame3, "Command3", twipsRect(2640, 240, 975, 255),
-                                       QStringLiteral("Browse..."));
+    Command3 = placeChild<PushButton>(Frame3, "Command3", twipsRect(2640, 240, 975, 255),
+                                      QStringLiteral("Browse..."));
 
     Frame2 = placeChild<QGroupBox>(client, "Frame2", twipsRect(1920, 840, 3735, 2175),
                                    QStringLiteral("Html Code"));
     Text1 = placeChild<CodeBox>(Frame2, "Text1", twipsRect(120, 240, 3495, 1455));
     connect(Text1, &CodeBox::focusGained, this, &Form1::Text1_GotFocus);
 
-    Command2 = placeChild<QPushButton>(Frame2, "Command2", twipsRect(240, 1800, 1575, 255),
-                                       QStringLiteral("Copy To Clipboard"));
-    Command4 = placeChild<QPushButton>(Frame2, "Command4", twipsRect(2040, 1800, 1455, 255),
-                                       QStringLiteral("Clear Code"));
+    Command2 = placeChild<PushButton>(Frame2, "Command2", twipsRect(240, 1800, 1575, 255),
+                                      QStringLiteral("Copy To Clipboard"));
+    Command4 = placeChild<PushButton>(Frame2, "Command4", twipsRect(2040, 1800, 1455, 255),
+                                      QStringLiteral("Clear Code"));
 
     const QList<QWidget *> tabOrder{ File1, Command1, Text2, Command3, Text1, Command2, Command4 };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
@@ -95,13 +96,24 @@ void Form1::createControls()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+
+    // Names for screen readers, which cannot tell which frame holds a control.
+    File1->setAccessibleName(QStringLiteral("Image List"));
+    File1->setAccessibleDescription(QStringLiteral("The GIF pictures of the image folder"));
+    Text2->setAccessibleName(QStringLiteral("Image Folder"));
+    Text2->setAccessibleDescription(
+            QStringLiteral("The folder whose GIF pictures Print Code turns into tags"));
+    Text1->setAccessibleName(QStringLiteral("Html Code"));
 }
 
 void Form1::createMenu()
 {
+    // Menus are the desktop's, in its menu font; the bar lies outside the client area.
+    menuBar()->setFont(QApplication::font(menuBar()));
     const auto addMenu = [this](const char *name, const QString &caption) {
         QMenu *menu = menuBar()->addMenu(caption);
         menu->setObjectName(QLatin1String(name));
+        menu->setFont(QApplication::font(menu));
         menu->menuAction()->setObjectName(QLatin1String(name));
         return menu;
     };
@@ -191,7 +203,8 @@ void Form1::Command2_Click()
 void Form1::Command3_Click()
 {
     Text2->setText(PickFolder(
-            this, QStringLiteral("Select the folder containing the pictures to be converted.")));
+            this, QStringLiteral("Select the folder containing the pictures to be converted."),
+            Text2->text()));
     const ImageListing listing = setImageFolder(Text2->text());
     // A cancelled choice leaves the box empty, which needs no message.
     if (!listing.ok() && !Text2->text().isEmpty())

@@ -6,6 +6,7 @@
 #include "appicon.h"
 #include "application.h"
 #include "metrics.h"
+#include "pushbutton.h"
 
 #include <QGroupBox>
 #include <QImageReader>
@@ -52,6 +53,8 @@ frmAbout::frmAbout(QWidget *parent)
     setWindowIcon(applicationIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(windowFont());
+    // Drawn for a light ground: the black labels stay readable whatever the desktop's palette.
+    setPalette(QPalette(QColor(0xf0, 0xf0, 0xf0)));
     setFixedSize(twipsSize(3135, 1845));
 
     Frame1 = placeChild<QGroupBox>(this, "Frame1", twipsRect(120, 0, 2895, 1455));
@@ -69,9 +72,8 @@ frmAbout::frmAbout(QWidget *parent)
     Label2 = placeLabel(Frame1, "Label2", twipsRect(1200, 1080, 1455, 255),
                         QStringLiteral("the Tagwell team"));
 
-    cmdOk = placeChild<QPushButton>(this, "cmdOk", twipsRect(1200, 1560, 735, 255),
-                                    QStringLiteral("Ok"));
-    cmdOk->setAutoDefault(false);
+    cmdOk = placeChild<PushButton>(this, "cmdOk", twipsRect(1200, 1560, 735, 255),
+                                   QStringLiteral("Ok"));
     cmdOk->setFocus();
     connect(cmdOk, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
