@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -34,44 +35,83 @@ bool hasGifSuffix(QByteArrayView name)
             && (tail[3] | 0x20) == 'f';
 }
 
-// The text that QString::compare() with Qt::CaseInsensitive compares: every code point folded on
-// its own. Comparing these keys code unit by code unit gives the same order, far faster than
-// folding both names again at each of the sort's comparisons.
-QString foldedKey(const QString &name)
+// Appends the key that orders `name` as QString::compare() with Qt::CaseInsensitive does: every
+// code point folded on its own, and each UTF-16 code unit of the folded text written as UTF-8
+// writes a code point of that value (a surrogate too). That form keeps the order of the code
+// units, so keys compared byte by byte with memcmp() give the same order, far faster than
+// folding both names again, or comparing UTF-16, at each of the sort's comparisons.
+void appendFoldedKey(QByteArray &keys, QStringView name)
 {
-    QString key(name.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(key.data());
-    const auto *in = reinterpret_cast<const char16_t *>(name.constData());
+    const qsizetype start = keys.size();
+    keys.resize(start + 3 * name.size());
+    auto *out = reinterpret_cast<uchar *>(keys.data() + start);
+    const auto put = [&out](char16_t u) {
+        if (u < 0x80) {
+            *out++ = uchar(u);
+        } else if (u < 0x800) {
+            *out++ = uchar(0xC0 | (u >> 6));
+            *out++ = uchar(0x80 | (u & 0x3F));
+        } else {
+            *out++ = uchar(0xE0 | (u >> 12));
+            *out++ = uchar(0x80 | ((u >> 6) & 0x3F));
+            *out++ = uchar(0x80 | (u & 0x3F));
+        }
+    };
+    const char16_t *in = name.utf16();
     const qsizetype size = name.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = in[i];
         if (c < 0x80) {
-            out[i] = (c >= u'A' && c <= u'Z') ? c + 0x20 : c;
+            *out++ = uchar((c >= u'A' && c <= u'Z') ? c + 0x20 : c);
         } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
-            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, in[i + 1]));
-            out[i] = QChar::highSurrogate(folded);
-            out[++i] = QChar::lowSurrogate(folded);
+            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, in[++i]));
+            put(QChar::highSurrogate(folded));
+            put(QChar::lowSurrogate(folded));
         } else {
-            out[i] = static_cast<char16_t>(QChar::toCaseFolded(char32_t(c)));
+            put(static_cast<char16_t>(QChar::toCaseFolded(char32_t(c))));
         }
     }
-    return key;
+    keys.truncate(reinterpret_cast<char *>(out) - keys.constData());
 }
 
 void sortByName(QStringList &names)
 {
+    // The keys sit side by side in one block; each entry carries its key's first eight bytes as
+    // a number, which settles most comparisons without reading the block.
     struct Entry
     {
-        QString key;
+        quint64 head;
+        qsizetype offset;
+        qsizetype size;
         qsizetype index;
     };
+    qsizetype room = 0;
+    for (const QString &name : std::as_const(names))
+        room += 3 * name.size();
+    QByteArray keys;
+    keys.reserve(room);
     std::vector<Entry> entries;
     entries.reserve(names.size());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        entries.push_back({ foldedKey(names[i]), i });
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const qsizetype offset = keys.size();
+        appendFoldedKey(keys, names[i]);
+        const qsizetype size = keys.size() - offset;
+        quint64 head = 0;
+        for (qsizetype b = 0; b < 8; ++b)
+            head = (head << 8) | (b < size ? uchar(keys[offset + b]) : 0);
+        entries.push_back({ head, offset, size, i });
+    }
+    const char *const base = keys.constData();
     std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
-        if (const int byFold = QStringView(a.key).compare(QStringView(b.key)))
-            return byFold < 0;
+        if (a.head != b.head)
+            return a.head < b.head;
+        const qsizetype common = qMin(a.size, b.size);
+        if (common > 8) {
+            if (const int c = std::memcmp(base + a.offset + 8, base + b.offset + 8, common - 8))
+                return c < 0;
+        }
+        if (a.size != b.size)
+            return a.size < b.size;
         return names[a.index] < names[b.index];
     });
     QStringList sorted;

@@ -86,7 +86,8 @@ void TestTagwellPrint::writesTheRun()
     const Run run = runPrint(options << m_dir.filePath(folder));
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, expected);
+    // The run as a line of text: one newline after it, none after an empty run.
+    QCOMPARE(run.out, expected.isEmpty() ? expected : expected + '\n');
 }
 
 void TestTagwellPrint::refuses_data()
