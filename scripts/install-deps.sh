@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fontconfig fonts-dejavu-c
 for group in "$@"; do
     case "$group" in
     build) ;;
-    test) packages+=(xvfb xauth xdotool xclip clang libclang-rt-14-dev util-linux python3) ;;
+    test) packages+=(xvfb xauth xdotool xclip clang libclang-rt-14-dev util-linux python3 time) ;;
     *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
     esac
 done
