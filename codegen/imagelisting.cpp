@@ -4,10 +4,10 @@
 #include "filename.h"
 
 #include <QDirIterator>
+#include <QtEndian>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -74,6 +74,18 @@ void appendFoldedKey(QByteArray &keys, QStringView name)
     keys.truncate(reinterpret_cast<char *>(out) - keys.constData());
 }
 
+// The next eight bytes of a key as a number in the keys' order: read big-endian, and padded with
+// zeros where fewer than eight are left.
+quint64 keyWord(const char *bytes, qsizetype left)
+{
+    if (left >= 8)
+        return qFromBigEndian<quint64>(bytes);
+    quint64 word = 0;
+    for (qsizetype b = 0; b < 8; ++b)
+        word = (word << 8) | (b < left ? uchar(bytes[b]) : 0);
+    return word;
+}
+
 void sortByName(QStringList &names)
 {
     // The keys sit side by side in one block; each entry carries its key's first eight bytes as
@@ -96,19 +108,19 @@ void sortByName(QStringList &names)
         const qsizetype offset = keys.size();
         appendFoldedKey(keys, names[i]);
         const qsizetype size = keys.size() - offset;
-        quint64 head = 0;
-        for (qsizetype b = 0; b < 8; ++b)
-            head = (head << 8) | (b < size ? uchar(keys[offset + b]) : 0);
-        entries.push_back({ head, offset, size, i });
+        entries.push_back({ keyWord(keys.constData() + offset, size), offset, size, i });
     }
     const char *const base = keys.constData();
     std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
         if (a.head != b.head)
             return a.head < b.head;
+        // Word by word: the keys are short, and a call to memcmp() costs more than they do.
         const qsizetype common = qMin(a.size, b.size);
-        if (common > 8) {
-            if (const int c = std::memcmp(base + a.offset + 8, base + b.offset + 8, common - 8))
-                return c < 0;
+        for (qsizetype k = 8; k < common; k += 8) {
+            const quint64 wordA = keyWord(base + a.offset + k, common - k);
+            const quint64 wordB = keyWord(base + b.offset + k, common - k);
+            if (wordA != wordB)
+                return wordA < wordB;
         }
         if (a.size != b.size)
             return a.size < b.size;
