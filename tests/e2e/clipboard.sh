@@ -74,7 +74,7 @@ keys shift+Tab space
 keys Tab Tab Tab Tab space
 
 expected="$work/expected"
-"$print" --location img/ --break 2 "$folder" >"$expected"
+"$print" -n --location img/ --break 2 "$folder" >"$expected"
 actual="$work/actual"
 for _ in $(seq 100); do
     xclip -o -selection clipboard >"$actual" 2>/dev/null && [ -s "$actual" ] && break
