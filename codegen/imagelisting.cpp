@@ -4,8 +4,8 @@
 #include "filename.h"
 
 #include <QDirIterator>
-#include <QtEndian>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <vector>
@@ -38,8 +38,8 @@ bool hasGifSuffix(QByteArrayView name)
 // Appends the key that orders `name` as QString::compare() with Qt::CaseInsensitive does: every
 // code point folded on its own, and each UTF-16 code unit of the folded text written as UTF-8
 // writes a code point of that value (a surrogate too). That form keeps the order of the code
-// units, so keys compared byte by byte with memcmp() give the same order, far faster than
-// folding both names again, or comparing UTF-16, at each of the sort's comparisons.
+// units, so keys compared byte by byte give the same order, far faster than folding both names
+// again, or comparing UTF-16, at each of the sort's comparisons.
 void appendFoldedKey(QByteArray &keys, QStringView name)
 {
     const qsizetype start = keys.size();
