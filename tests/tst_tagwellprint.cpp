@@ -195,6 +195,12 @@ void TestTagwellPrint::refuses_data()
     QTest::newRow("missing folder")
             << QStringList{ "DIR/nope" } << 1 << "The folder \"DIR/nope\" does not exist.";
     QTest::newRow("a file") << QStringList{ "DIR/a.gif" } << 1 << "\"DIR/a.gif\" is not a folder.";
+    QTest::newRow("--help-all is not offered")
+            << QStringList{ "--help-all" } << 2 << "Unknown option 'help-all'.";
+    QTest::newRow("value after a switch") << QStringList{ "--no-newline=yes", "DIR" } << 2
+                                          << "Unexpected value after '--no-newline'.";
+    QTest::newRow("unknown short option among known ones")
+            << QStringList{ "-nx", "DIR" } << 2 << "Unknown option 'x'.";
 }
 
 void TestTagwellPrint::refuses()
