@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "filename.h"
 
+#include <array>
+#include <cstring>
+
 namespace tagwell {
 
 namespace {
@@ -95,6 +98,22 @@ QStringView encodedForm(QStringView name, qsizetype i, char16_t (&scratch)[3])
     return QStringView(scratch, 3);
 }
 
+// How an ASCII character of a file name is written in a URL, as encodedForm() writes it.
+enum class AsciiForm : uchar { Plain, Percent, Entity };
+
+constexpr std::array<AsciiForm, 0x80> makeAsciiForms()
+{
+    std::array<AsciiForm, 0x80> forms{};
+    for (int c = 0; c < 0x80; ++c) {
+        const bool percent = c < 0x20 || c == 0x7F || c == '%' || c == '"' || c == '#' || c == '?'
+                || c == ':' || c == '\\';
+        forms[c] = c == '&' ? AsciiForm::Entity : percent ? AsciiForm::Percent : AsciiForm::Plain;
+    }
+    return forms;
+}
+
+constexpr std::array<AsciiForm, 0x80> asciiForms = makeAsciiForms();
+
 int hexValue(QChar c)
 {
     if (c >= u'0' && c <= u'9')
@@ -108,27 +127,32 @@ int hexValue(QChar c)
 
 QString decodeFileName(QByteArrayView bytes)
 {
-    // Qt's UTF-8 decoders drop a leading byte-order mark, which is part of a name; only then, and
-    // for bytes that are not UTF-8, is the name decoded by hand.
-    if (!bytes.startsWith("\xEF\xBB\xBF") && bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
-    QString text;
-    text.reserve(bytes.size());
-    while (!bytes.isEmpty()) {
-        const Sequence sequence = validSequence(bytes);
-        if (sequence.length == 0) {
-            text.append(QChar(firstEscape + (static_cast<uchar>(bytes[0]) - 0x80)));
-            bytes = bytes.sliced(1);
+    // Decoded by hand: Qt's UTF-8 decoders drop a leading byte-order mark, which is part of a name.
+    // No byte gives more than one code unit, except four that give two, so the text is written
+    // into room for as many code units as there are bytes.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    char16_t *const begin = out;
+    const char *in = bytes.data();
+    const char *const end = in + bytes.size();
+    while (in != end) {
+        if (static_cast<uchar>(*in) < 0x80) {
+            *out++ = static_cast<uchar>(*in++);
             continue;
         }
-        if (sequence.value < 0x10000) {
-            text.append(QChar(char16_t(sequence.value)));
+        const Sequence sequence = validSequence(QByteArrayView(in, end));
+        if (sequence.length == 0) {
+            *out++ = firstEscape + (static_cast<uchar>(*in++) - 0x80);
+        } else if (sequence.value < 0x10000) {
+            *out++ = char16_t(sequence.value);
+            in += sequence.length;
         } else {
-            text.append(QChar(QChar::highSurrogate(sequence.value)));
-            text.append(QChar(QChar::lowSurrogate(sequence.value)));
+            *out++ = QChar::highSurrogate(sequence.value);
+            *out++ = QChar::lowSurrogate(sequence.value);
+            in += sequence.length;
         }
-        bytes = bytes.sliced(sequence.length);
     }
+    text.truncate(out - begin);
     return text;
 }
 
@@ -232,6 +256,59 @@ void appendEncodedFileName(QString &out, QStringView name)
         plainStart = i + 1;
     }
     out.append(name.sliced(plainStart));
+}
+
+void appendEncodedFileNameUtf8(QByteArray &out, QStringView name)
+{
+    // Written through a pointer into room reserved for the longest form: this runs once for
+    // every name of a listing, and appending byte by byte would cost more than the rest.
+    const qsizetype start = out.size();
+    out.resize(start + maxEncodedUtf8PerCodeUnit * name.size());
+    char *p = out.data() + start;
+    const auto percent = [&p](int byte) {
+        *p++ = '%';
+        *p++ = char(hexDigits[byte >> 4].unicode());
+        *p++ = char(hexDigits[byte & 0xF].unicode());
+    };
+    const char16_t *in = name.utf16();
+    const qsizetype size = name.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            switch (asciiForms[c]) {
+            case AsciiForm::Plain:
+                *p++ = char(c);
+                break;
+            case AsciiForm::Percent:
+                percent(c);
+                break;
+            case AsciiForm::Entity:
+                std::memcpy(p, "&amp;", 5);
+                p += 5;
+                break;
+            }
+        } else if (c < 0x800) {
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *p++ = char(0xE0 | (c >> 12));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
+            const char32_t u = QChar::surrogateToUcs4(c, in[++i]);
+            *p++ = char(0xF0 | (u >> 18));
+            *p++ = char(0x80 | ((u >> 12) & 0x3F));
+            *p++ = char(0x80 | ((u >> 6) & 0x3F));
+            *p++ = char(0x80 | (u & 0x3F));
+        } else if (c >= firstEscape && c <= firstEscape + 0x7F) {
+            // Not after a high surrogate: that one would have taken it as its pair above.
+            percent(0x80 + (c - firstEscape));
+        } else {
+            std::memcpy(p, "\xEF\xBF\xBD", 3); // U+FFFD
+            p += 3;
+        }
+    }
+    out.resize(p - out.constData());
 }
 
 QString encodeFileName(QStringView name)

@@ -42,6 +42,14 @@ namespace tagwell {
 [[nodiscard]] qsizetype encodedFileNameLength(QStringView name);
 void appendEncodedFileName(QString &out, QStringView name);
 
+// The same URL form written as UTF-8 and appended to `out`: for text from decodeFileName() the
+// bytes of encodeFileName(name).toUtf8(). A lone surrogate that carries no byte is written as
+// U+FFFD, as fileNameBytes() writes it.
+void appendEncodedFileNameUtf8(QByteArray &out, QStringView name);
+
+// The most bytes appendEncodedFileNameUtf8() writes for one UTF-16 code unit ("&" as "&amp;").
+inline constexpr qsizetype maxEncodedUtf8PerCodeUnit = 5;
+
 // The inverse of encodeFileName(): the name's bytes from its form in a tag's URL, or nothing when
 // the text holds what no encoded name may hold.
 [[nodiscard]] std::optional<QByteArray> decodeTagSource(QStringView source);

@@ -2,20 +2,17 @@
 #include "taggenerator.h"
 
 #include "filename.h"
+#include "tagform.h"
 
 namespace tagwell {
 
 namespace {
 
-constexpr QStringView tagOpening = u"<IMG SRC=\"";
-constexpr QStringView plainTail = u"\" > ";
-constexpr QStringView breakTail = u"\" > <BR> ";
+using namespace tagform;
 
-// The step between breaks, which is also the index of the first break image; -1 never matches.
-qsizetype breakStep(qint16 breakNumber)
-{
-    return breakNumber > 0 ? breakNumber - 1 : breakNumber == 0 ? -1 : 0;
-}
+constexpr QLatin1StringView tagOpening(opening, openingSize);
+constexpr QLatin1StringView tagPlainTail(plainTail, plainTailSize);
+constexpr QLatin1StringView tagBreakTail(breakTail, breakTailSize);
 
 } // namespace
 
@@ -23,9 +20,8 @@ qint64 generatedLength(const QStringList &names, QStringView fileLocation, qint1
 {
     const qint64 step = breakStep(breakNumber);
     const qint64 breaks = step < 0 ? 0 : names.size() / (step + 1);
-    qint64 total =
-            qint64(names.size()) * (tagOpening.size() + fileLocation.size() + plainTail.size())
-            + breaks * (breakTail.size() - plainTail.size());
+    qint64 total = qint64(names.size()) * (openingSize + fileLocation.size() + plainTailSize)
+            + breaks * (breakTailSize - plainTailSize);
     for (const QString &name : names)
         total += encodedFileNameLength(name);
     return total;
@@ -42,10 +38,10 @@ QString generateTags(const QStringList &names, QStringView fileLocation, qint16 
         out.append(fileLocation);
         appendEncodedFileName(out, names[i]);
         if (i == nextBreak) {
-            out.append(breakTail);
+            out.append(tagBreakTail);
             nextBreak += step + 1;
         } else {
-            out.append(plainTail);
+            out.append(tagPlainTail);
         }
     }
     return out;

@@ -14,6 +14,7 @@
 #include "imagelisting.h"
 #include "optiontexts.h"
 #include "taggenerator.h"
+#include "tagstream.h"
 
 namespace tagwell {
 

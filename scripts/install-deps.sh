@@ -17,7 +17,7 @@ for group in "$@"; do
     test)
         test_group=true
         packages+=(xvfb xauth xdotool xclip clang util-linux python3
-            desktop-file-utils appstream lintian dpkg-dev fakeroot file binutils man-db)
+            desktop-file-utils appstream lintian dpkg-dev fakeroot file binutils man-db time)
         ;;
     *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
     esac

@@ -127,6 +127,9 @@ void TestFileName::nameEncoding()
     QFETCH(QString, encoded);
     QCOMPARE(encodeFileName(name), encoded);
     QCOMPARE(encodedFileNameLength(name), encoded.size());
+    QByteArray utf8("after ");
+    appendEncodedFileNameUtf8(utf8, name);
+    QCOMPARE(utf8, "after " + encoded.toUtf8());
     QCOMPARE(decodeTagSource(encoded), std::optional<QByteArray>(fileNameBytes(name)));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "filename.h"
 #include "taggenerator.h"
+#include "tagstream.h"
 
 #include <QTest>
 
@@ -37,6 +38,10 @@ private slots:
     void namesAreEncoded();
     void lengthIsExact_data();
     void lengthIsExact();
+    void streamGivesTheSameBytes_data();
+    void streamGivesTheSameBytes();
+    void streamKeepsTheLocationsBytes();
+    void streamStopsAtTheRefusedBlock();
 };
 
 void TestTagGenerator::workedExample()
@@ -132,6 +137,81 @@ void TestTagGenerator::lengthIsExact()
     QFETCH(int, breakNumber);
     QCOMPARE(generatedLength(names, location, qint16(breakNumber)),
              generateTags(names, location, qint16(breakNumber)).size());
+}
+
+void TestTagGenerator::streamGivesTheSameBytes_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("breakNumber");
+    QTest::addColumn<int>("blockSize");
+
+    const QStringList awkward{ "a&b.gif", "\u00E9\u4E2D\U0001F600.gif",
+                               decodeFileName("\xFF\xEF\xBB\xBF.gif"), "%#?:\\.gif", "\t.gif" };
+    QTest::newRow("no names") << QStringList() << "img/" << 2 << 64 * 1024;
+    QTest::newRow("all in one block") << numberedNames(7) << "img/" << 3 << 64 * 1024;
+    QTest::newRow("blocks of one byte") << awkward << "\u00E9/" << 1 << 1;
+    QTest::newRow("blocks that cut names, letters and entities")
+            << awkward + awkward + awkward << "L/" << -1 << 7;
+    QTest::newRow("location longer than a block")
+            << numberedNames(3) << QString(100, u'x') + "/" << 0 << 16;
+    QTest::newRow("name longer than a block")
+            << QStringList{ "&&&&&&&&&&.gif", "b.gif" } << "" << 2 << 8;
+}
+
+void TestTagGenerator::streamGivesTheSameBytes()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, location);
+    QFETCH(int, breakNumber);
+    QFETCH(int, blockSize);
+
+    QList<QByteArray> blocks;
+    BlockWriter out(
+            [&](QByteArrayView block) {
+                blocks.append(block.toByteArray());
+                return true;
+            },
+            blockSize);
+    writeTags(out, names, location.toUtf8(), qint16(breakNumber));
+    QVERIFY(out.finish());
+
+    QCOMPARE(blocks.join(), generateTags(names, location, qint16(breakNumber)).toUtf8());
+    for (qsizetype i = 0; i + 1 < blocks.size(); ++i)
+        QCOMPARE(blocks[i].size(), blockSize);
+    if (!blocks.isEmpty()) {
+        QVERIFY(!blocks.last().isEmpty());
+        QVERIFY(blocks.last().size() <= blockSize);
+    }
+}
+
+void TestTagGenerator::streamKeepsTheLocationsBytes()
+{
+    QByteArray written;
+    BlockWriter out([&](QByteArrayView block) {
+        written += block;
+        return true;
+    });
+    writeTags(out, { "a.gif" }, "\xFF\xEF\xBB\xBF/", 0);
+    QVERIFY(out.finish());
+    QCOMPARE(written, QByteArray("<IMG SRC=\"\xFF\xEF\xBB\xBF/a.gif\" > "));
+}
+
+void TestTagGenerator::streamStopsAtTheRefusedBlock()
+{
+    int offered = 0;
+    BlockWriter out(
+            [&](QByteArrayView) {
+                ++offered;
+                return offered < 3;
+            },
+            16);
+    writeTags(out, numberedNames(100), "img/", 0);
+    QCOMPARE(offered, 3);
+    QVERIFY(out.failed());
+    out.write("more");
+    QVERIFY(!out.finish());
+    QCOMPARE(offered, 3);
 }
 
 QTEST_GUILESS_MAIN(TestTagGenerator)

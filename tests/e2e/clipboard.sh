@@ -114,12 +114,9 @@ keys shift+Tab space
 # wait in the queue behind it. Then the focus walks to "Copy To Clipboard".
 keys Tab Tab Tab Tab space
 
-# The code box's text has no newline after it; a tagwell-print that ends its output with one
-# leaves it out when asked with -n.
-print_options=()
-if "$print" --help | grep -q -- '--no-newline'; then print_options=(-n); fi
+# The code box's text has no newline after it; -n leaves out the one tagwell-print ends with.
 expected="$work/expected"
-"$print" "${print_options[@]}" --location img/ --break 2 "$folder" >"$expected"
+"$print" -n --location img/ --break 2 "$folder" >"$expected"
 actual="$work/actual"
 copied() { running && xclip -o -selection clipboard >"$actual" 2>/dev/null && [ -s "$actual" ]; }
 wait_until 300 "code on the clipboard" copied

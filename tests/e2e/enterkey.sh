@@ -34,7 +34,7 @@ keys shift+Tab Return
 keys Tab Tab Tab Tab KP_Enter
 
 expected="$work/expected"
-"$print" "$folder" >"$expected"
+"$print" -n "$folder" >"$expected"
 actual="$work/actual"
 for _ in $(seq 50); do
     xclip -o -selection clipboard >"$actual" 2>/dev/null && [ -s "$actual" ] && break
