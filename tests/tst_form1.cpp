@@ -5,6 +5,7 @@
 #include "frmOptions.h"
 #include "metrics.h"
 #include "modalanswerer.h"
+#include "rawentries.h"
 #include "runlimit.h"
 
 #include <QAction>
@@ -75,6 +76,7 @@ private slots:
     void printCodeRefusesRunTooLargeForTheBox();
     void failureMessageEscapesControlCharacters_data();
     void failureMessageEscapesControlCharacters();
+    void printCodeKeepsEveryByteOfNames();
 
 private:
     template<typename T>
@@ -548,6 +550,29 @@ void TestForm1::failureMessageEscapesControlCharacters()
 
     QVERIFY(answerer.allAnswered());
     QCOMPARE(shownText, "The folder \"" + m_dir.filePath(shown) + "\" does not exist.");
+}
+
+void TestForm1::printCodeKeepsEveryByteOfNames()
+{
+    // A folder whose name starts with U+FEFF, next to the folder it would be without it, holding a
+    // name that starts with U+FEFF and one with U+FEFF after a byte that is not UTF-8.
+    RawEntries made;
+    const QByteArray base = QFile::encodeName(m_dir.path()) + '/';
+    QVERIFY(made.mkdir(base + "pics"));
+    QVERIFY(made.touch(base + "pics/wrong.gif"));
+    QVERIFY(made.mkdir(base + "\xEF\xBB\xBFpics"));
+    QVERIFY(made.touch(base
+                       + "\xEF\xBB\xBFpics/\xEF\xBB\xBF"
+                         "a.gif"));
+    QVERIFY(made.touch(base + "\xEF\xBB\xBFpics/c\xFF\xEF\xBB\xBF.gif"));
+
+    // Typed by hand, U+FEFF would not reach the box; the text it holds is what counts.
+    child<QLineEdit>("Text2")->setText(m_dir.filePath(QStringLiteral("\uFEFFpics")));
+    click("Command1");
+    QCOMPARE(listed(child<QListWidget>("File1")),
+             (QStringList{ QStringLiteral("c\uFFFD\uFEFF.gif"), QStringLiteral("\uFEFFa.gif") }));
+    QCOMPARE(child<CodeBox>("Text1")->text(),
+             QStringLiteral("<IMG SRC=\"c%FF\uFEFF.gif\" > <IMG SRC=\"\uFEFFa.gif\" > "));
 }
 
 QTEST_MAIN(TestForm1)
