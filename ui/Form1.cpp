@@ -176,6 +176,8 @@ void Form1::Command1_Click()
     const OptionTexts texts = options()->texts();
     // The Options window accepts no other; should one slip through, it gives no breaks.
     const qint16 breakNumber = acceptBreakNumber(texts.breakNumber).value;
+    if (listing.names.isEmpty())
+        return; // nothing to write, so a selection stays as it is
     // Measured before it is built: a run the box cannot take is refused, not allocated.
     const qint64 length = generatedLength(listing.names, texts.fileLocation, breakNumber);
     if (length > codeBoxLimit - Text1->length()) {
@@ -183,11 +185,7 @@ void Form1::Command1_Click()
                     runTooLargeMessage(listing.names.size(), length, codeBoxLimit));
         return;
     }
-    const QString code = generateTags(listing.names, texts.fileLocation, breakNumber);
-    if (code.isEmpty())
-        return; // nothing to write, so a selection stays as it is
-
-    Text1->insertRun(code);
+    Text1->insertRun(generateTags(listing.names, texts.fileLocation, breakNumber));
 }
 
 void Form1::Command2_Click()

@@ -11,10 +11,9 @@ QString runTooLargeMessage(qsizetype images, qint64 characters, qint64 limit)
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QString count = images == 1 ? QStringLiteral("1 image")
                                       : QStringLiteral("%1 images").arg(english.toString(images));
-    return QStringLiteral("The code for %1 would be %2 characters long; with the code already in "
-                          "the box, that is more than the %3 characters the code box takes. "
-                          "Shorten the File location, or use tagwell-print to write the code to "
-                          "a file.")
+    return QStringLiteral("The code for %1 would be %2 characters long, and the code box takes at "
+                          "most %3 characters, counting the code already in it. Shorten the File "
+                          "location, or use tagwell-print to write the code to a file.")
             .arg(count, english.toString(characters), english.toString(limit));
 }
 
