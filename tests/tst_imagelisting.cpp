@@ -208,7 +208,7 @@ public:
 
     [[nodiscard]] bool isValid() const { return m_ok; }
     [[nodiscard]] QString path() const { return m_path; }
-    // Whether the folder can be listed by walking down to it, which shows that it is there.
+    // Whether "a.gif" is there, reached level by level: the folder exists, whatever its path.
     [[nodiscard]] bool holdsGif() const
     {
         return ::faccessat(m_levels.back(), "a.gif", F_OK, 0) == 0;
