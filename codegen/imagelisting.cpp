@@ -2,6 +2,7 @@
 #include "imagelisting.h"
 
 #include "filename.h"
+#include "listingreader.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -145,7 +146,7 @@ bool isRegularFile(int dirFd, const dirent &entry)
     return fstatat(dirFd, entry.d_name, &target, 0) == 0 && S_ISREG(target.st_mode);
 }
 
-ImageListing scanFolder(const QString &folder)
+ImageListing scanFolder(const QString &folder, detail::ReadEntry readEntry)
 {
     const QByteArray path = fileNameBytes(folder);
     struct stat info;
@@ -168,9 +169,11 @@ ImageListing scanFolder(const QString &folder)
     }
 
     ImageListing listing{ {}, ListingFailure::None, folder };
+    // A read that fails part way ends the loop like the end of the folder; only errno tells them
+    // apart, and a partial list must not pass for the folder's contents.
     for (;;) {
         errno = 0;
-        const dirent *entry = readdir(dir);
+        const dirent *entry = readEntry(dir);
         if (!entry)
             break;
         const QByteArrayView name(entry->d_name);
@@ -207,17 +210,44 @@ ImageListing scanFolder(const QString &folder)
 
 } // namespace
 
-ImageListing listImages(const QString &folder)
+namespace {
+
+// Why a folder text is refused before the system is asked, or None.
+ListingFailure textFailure(const QString &folder)
 {
     if (folder.trimmed().isEmpty())
-        return failed(ListingFailure::NoFolder, folder);
+        return ListingFailure::NoFolder;
     // A NUL would cut the path short and list some other folder.
     if (folder.contains(QChar(0)))
-        return failed(ListingFailure::Missing, folder);
+        return ListingFailure::Missing;
+    return ListingFailure::None;
+}
 
+} // namespace
+
+#ifdef Q_OS_UNIX
+ImageListing detail::listImages(const QString &folder, ReadEntry readEntry)
+{
+    if (const ListingFailure failure = textFailure(folder); failure != ListingFailure::None)
+        return failed(failure, folder);
+    ImageListing listing = scanFolder(folder, readEntry);
+    sortByName(listing.names);
+    return listing;
+}
+
+ImageListing listImages(const QString &folder)
+{
+    return detail::listImages(folder, &readdir);
+}
+#else
+ImageListing listImages(const QString &folder)
+{
+    if (const ListingFailure failure = textFailure(folder); failure != ListingFailure::None)
+        return failed(failure, folder);
     ImageListing listing = scanFolder(folder);
     sortByName(listing.names);
     return listing;
 }
+#endif
 
 } // namespace tagwell

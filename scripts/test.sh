@@ -22,7 +22,7 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 ctest --test-dir build-asan --output-on-failure
 
 echo "== fuzzing, ${fuzz_seconds} s a target"
-for target in breaknumber taggenerator; do
+for target in breaknumber filename taggenerator; do
     found=$(mktemp -d)
     build-asan/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -print_final_stats=1 \
         -artifact_prefix="$found/" "$found" "fuzz/corpus/$target" 2>"$found/log" \

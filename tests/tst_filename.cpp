@@ -112,6 +112,11 @@ void TestFileName::nameEncoding_data()
     QTest::newRow("control characters") << "a\tb\nc\x1F\x7F.gif"
                                         << "a%09b%0Ac%1F%7F.gif";
     QTest::newRow("bytes that are not UTF-8") << decodeFileName("a\xE9\xFF.gif") << "a%E9%FF.gif";
+    QTest::newRow("U+FEFF at the start") << decodeFileName("\xEF\xBB\xBF"
+                                                           "a.gif")
+                                         << QStringLiteral("\uFEFFa.gif");
+    QTest::newRow("U+FEFF after a byte that is not UTF-8")
+            << decodeFileName("c\xFF\xEF\xBB\xBF.gif") << "c%FF\uFEFF.gif";
     QTest::newRow("letter whose low surrogate looks like an escaped byte")
             << QString::fromUcs4(U"\U00072CB2.gif") << QString::fromUcs4(U"\U00072CB2.gif");
     QTest::newRow("escaped byte right after a letter outside the BMP")

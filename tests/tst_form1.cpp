@@ -5,6 +5,8 @@
 #include "frmOptions.h"
 #include "metrics.h"
 #include "modalanswerer.h"
+#include "rawentries.h"
+#include "runlimit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -70,6 +72,11 @@ private slots:
     void copyToClipboard();
     void exitClosesEveryWindow_data();
     void exitClosesEveryWindow();
+    void printCodeRefusesRunTooLargeForTheBox_data();
+    void printCodeRefusesRunTooLargeForTheBox();
+    void failureMessageEscapesControlCharacters_data();
+    void failureMessageEscapesControlCharacters();
+    void printCodeKeepsEveryByteOfNames();
 
 private:
     template<typename T>
@@ -449,6 +456,123 @@ void TestForm1::exitClosesEveryWindow()
         child<QAction>("mnuFileExit")->trigger();
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+void TestForm1::printCodeRefusesRunTooLargeForTheBox_data()
+{
+    QTest::addColumn<bool>("runAlonePasses"); // else the box's text takes it past the limit
+    QTest::newRow("the run alone is past the limit") << true;
+    QTest::newRow("the run fits, but not after the box's text") << false;
+}
+
+void TestForm1::printCodeRefusesRunTooLargeForTheBox()
+{
+    QFETCH(bool, runAlonePasses);
+    // A File location a line edit takes whole, and just enough images to pass the limit with it;
+    // the run is refused before it is built, so the test never builds one that large.
+    const QString location(32000, u'L');
+    const qint64 tagLength = 10 + location.size() + 9 + 4; // <IMG SRC=" L i0000.gif " >
+    const qsizetype images = codeBoxLimit / tagLength + (runAlonePasses ? 1 : 0);
+    const qint64 runLength = images * tagLength;
+    QTemporaryDir folder;
+    for (qsizetype i = 0; i < images; ++i) {
+        QFile file(folder.filePath(QStringLiteral("i%1.gif").arg(i, 4, 10, QChar(u'0'))));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    {
+        ModalAnswerer options;
+        options.answer<frmOptions>([&](frmOptions *window) {
+            window->findChild<QLineEdit *>("txtFileLocation")->setText(location);
+            QTest::mouseClick(window->findChild<QPushButton *>("cmdOptionsOk"), Qt::LeftButton);
+        });
+        child<QAction>("mnuOptions")->trigger();
+        QVERIFY(options.allAnswered());
+    }
+    QCOMPARE(m_form->options()->texts().fileLocation, location);
+
+    auto *code = child<CodeBox>("Text1");
+    const QString before = runAlonePasses
+            ? QStringLiteral("kept")
+            : QString(codeBoxLimit - runLength + 1, u'k'); // one past the limit with the run
+    code->setText(before);
+    code->setSelection(3, 1);
+
+    QString shownTitle, shownText;
+    ModalAnswerer answerer;
+    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+        shownTitle = box->windowTitle();
+        shownText = box->text();
+        box->accept();
+    });
+    typeFolder(folder.path());
+    click("Command1");
+
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(shownTitle, QStringLiteral("Tagwell"));
+    QCOMPARE(shownText, runTooLargeMessage(images, runLength, codeBoxLimit));
+    QVERIFY(shownText.contains("Shorten the File location, or use tagwell-print"));
+    QCOMPARE(code->text(), before);
+    QCOMPARE(code->anchor(), 3);
+    QCOMPARE(code->position(), 1);
+    QCOMPARE(child<QListWidget>("File1")->count(), images);
+    QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts{ location, "0" }));
+}
+
+void TestForm1::failureMessageEscapesControlCharacters_data()
+{
+    QTest::addColumn<QString>("name"); // of a missing folder in the fixture folder
+    QTest::addColumn<QString>("shown"); // the name as the message shows it
+
+    QTest::newRow("terminal escape") << "\x1B[31mred\x1B[0m"
+                                     << "\\e[31mred\\e[0m";
+    QTest::newRow("forged line") << "a\nThe folder is fine.\r\tb"
+                                 << "a\\nThe folder is fine.\\r\\tb";
+    QTest::newRow("other C0, DEL and C1") << QString("a\x01\x7F") + QChar(0x9B) + "2J"
+                                          << "a\\x01\\x7F\\x9B2J";
+}
+
+void TestForm1::failureMessageEscapesControlCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+
+    QString shownText;
+    ModalAnswerer answerer;
+    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+        shownText = box->text();
+        box->accept();
+    });
+    child<QLineEdit>("Text2")->setText(m_dir.filePath(name));
+    QCOMPARE(child<QLineEdit>("Text2")->text(), m_dir.filePath(name));
+    click("Command1");
+
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(shownText, "The folder \"" + m_dir.filePath(shown) + "\" does not exist.");
+}
+
+void TestForm1::printCodeKeepsEveryByteOfNames()
+{
+    // A folder whose name starts with U+FEFF, next to the folder it would be without it, holding a
+    // name that starts with U+FEFF and one with U+FEFF after a byte that is not UTF-8.
+    RawEntries made;
+    const QByteArray base = QFile::encodeName(m_dir.path()) + '/';
+    QVERIFY(made.mkdir(base + "pics"));
+    QVERIFY(made.touch(base + "pics/wrong.gif"));
+    QVERIFY(made.mkdir(base + "\xEF\xBB\xBFpics"));
+    QVERIFY(made.touch(base
+                       + "\xEF\xBB\xBFpics/\xEF\xBB\xBF"
+                         "a.gif"));
+    QVERIFY(made.touch(base + "\xEF\xBB\xBFpics/c\xFF\xEF\xBB\xBF.gif"));
+
+    // Typed by hand, U+FEFF would not reach the box; the text it holds is what counts.
+    child<QLineEdit>("Text2")->setText(m_dir.filePath(QStringLiteral("\uFEFFpics")));
+    click("Command1");
+    QCOMPARE(listed(child<QListWidget>("File1")),
+             (QStringList{ QStringLiteral("c\uFFFD\uFEFF.gif"), QStringLiteral("\uFEFFa.gif") }));
+    QCOMPARE(child<CodeBox>("Text1")->text(),
+             QStringLiteral("<IMG SRC=\"c%FF\uFEFF.gif\" > <IMG SRC=\"\uFEFFa.gif\" > "));
 }
 
 QTEST_MAIN(TestForm1)

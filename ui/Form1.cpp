@@ -12,6 +12,7 @@
 #include "messagebox.h"
 #include "metrics.h"
 #include "pushbutton.h"
+#include "runlimit.h"
 #include "tagwell.h"
 
 #include <QApplication>
@@ -188,11 +189,16 @@ void Form1::Command1_Click()
     const OptionTexts texts = options()->texts();
     // The Options window accepts no other; should one slip through, it gives no breaks.
     const qint16 breakNumber = acceptBreakNumber(texts.breakNumber).value;
-    const QString code = generateTags(listing.names, texts.fileLocation, breakNumber);
-    if (code.isEmpty())
+    if (listing.names.isEmpty())
         return; // nothing to write, so a selection stays as it is
-
-    Text1->insertRun(code);
+    // Measured before it is built: a run the box cannot take is refused, not allocated.
+    const qint64 length = generatedLength(listing.names, texts.fileLocation, breakNumber);
+    if (length > codeBoxLimit - Text1->length()) {
+        showMessage(this, applicationTitle(),
+                    runTooLargeMessage(listing.names.size(), length, codeBoxLimit));
+        return;
+    }
+    Text1->insertRun(generateTags(listing.names, texts.fileLocation, breakNumber));
 }
 
 void Form1::Command2_Click()
