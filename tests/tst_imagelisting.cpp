@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: MIT
-#include "imagelisting.h"
+#include "fixtures.h"
+#include "tagwell.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+# include <sys/stat.h>
+# include <unistd.h>
+#endif
 
 using namespace tagwell;
 
@@ -29,8 +37,10 @@ private slots:
     void listsGifFilesInNameOrder();
     void orderIsCaseInsensitiveCompare();
     void leavesOutWhatIsNotAGifFile();
-    void failures_data();
-    void failures();
+    void folderTexts_data();
+    void folderTexts();
+    void folderContents_data();
+    void folderContents();
 };
 
 void TestImageListing::listsGifFilesInNameOrder_data()
@@ -102,30 +112,184 @@ void TestImageListing::leavesOutWhatIsNotAGifFile()
     QCOMPARE(listImages(dir.path()).names, (QStringList{ "kept.gif", "link.gif" }));
 }
 
-void TestImageListing::failures_data()
+void TestImageListing::folderTexts_data()
 {
-    QTest::addColumn<QString>("relative"); // to the fixture folder; "" for the empty text
+    QTest::addColumn<QString>("folder"); // DIR stands for the fixture folder
     QTest::addColumn<ListingFailure>("failure");
+    QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("empty text") << QString() << ListingFailure::NoFolder;
-    QTest::newRow("no such path") << "nothing/here" << ListingFailure::Missing;
-    QTest::newRow("path through a file") << "file.gif/x" << ListingFailure::Missing;
-    QTest::newRow("a file") << "file.gif" << ListingFailure::NotAFolder;
+    const QStringList both{ "a.gif", "b.gif" };
+    QTest::newRow("empty") << "" << ListingFailure::NoFolder << QStringList();
+    QTest::newRow("blanks only") << "  \t" << ListingFailure::NoFolder << QStringList();
+    QTest::newRow("does not exist") << "DIR/missing" << ListingFailure::Missing << QStringList();
+    QTest::newRow("through a regular file")
+            << "DIR/pics/a.gif/x" << ListingFailure::Missing << QStringList();
+    QTest::newRow("a regular file")
+            << "DIR/pics/a.gif" << ListingFailure::NotAFolder << QStringList();
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe") << "DIR/pipe" << ListingFailure::NotAFolder << QStringList();
+#endif
+    QTest::newRow("a NUL inside") << QStringLiteral("DIR/pics") + QChar(0) + "x"
+                                  << ListingFailure::Missing << QStringList();
+    QTest::newRow("relative") << "pics" << ListingFailure::None << both;
+    QTest::newRow("trailing separator") << "DIR/pics/" << ListingFailure::None << both;
+    QTest::newRow("dot segments") << "DIR/pics/../pics/." << ListingFailure::None << both;
+    QTest::newRow("markup in the path")
+            << "DIR/<b>x</b>" << ListingFailure::Missing << QStringList();
+    // The codec's text of "café" written as two escaped bytes opens the folder those bytes name.
+    QTest::newRow("escaped bytes that are UTF-8")
+            << "DIR/caf" + decodeFileName("\xC3").append(decodeFileName("\xA9"))
+            << ListingFailure::None << QStringList{ "c.gif" };
+#ifdef TAGWELL_PORTABLE_LISTING
+    // Qt takes paths as text: this listing cannot name a folder whose bytes are not UTF-8.
+    QTest::newRow("a folder name that is not UTF-8: not seen by this listing")
+            << "DIR/" + decodeFileName("caf\xE9") << ListingFailure::Unreadable << QStringList();
+#else
+    QTest::newRow("a folder name that is not UTF-8")
+            << "DIR/" + decodeFileName("caf\xE9") << ListingFailure::None << QStringList{ "l.gif" };
+#endif
 }
 
-void TestImageListing::failures()
+void TestImageListing::folderTexts()
 {
-    QFETCH(QString, relative);
+    QFETCH(QString, folder);
     QFETCH(ListingFailure, failure);
+    QFETCH(QStringList, names);
+
     QTemporaryDir dir;
-    touch(dir.filePath("file.gif"));
-    const QString folder = relative.isEmpty() ? QString() : dir.filePath(relative);
+    QVERIFY(fixtures::makeFolder(dir.filePath("pics"), { "a.gif", "b.gif" }));
+    QVERIFY(fixtures::makeFolder(dir.filePath("caf\u00E9"), { "c.gif" }));
+    const QString latin1 = dir.filePath(decodeFileName("caf\xE9"));
+    QVERIFY(fixtures::makeFolder(latin1, { "l.gif" }));
+    const auto removeLatin1 =
+            qScopeGuard([&] { fixtures::removeFiles(latin1, { "l.gif" }, true); });
+#ifdef Q_OS_UNIX
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0644), 0);
+#endif
+    QVERIFY(QDir::setCurrent(dir.path()));
+    folder.replace("DIR", dir.path());
 
     const ImageListing listing = listImages(folder);
-    QVERIFY(!listing.ok());
     QCOMPARE(listing.failure, failure);
+    QCOMPARE(listing.names, names);
     QCOMPARE(listing.folder, folder);
-    QVERIFY(listing.names.isEmpty());
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+}
+
+void TestImageListing::folderContents_data()
+{
+    QTest::addColumn<QList<QByteArray>>("gifFiles"); // regular files to be listed
+    QTest::addColumn<QString>("special"); // what else the folder holds
+
+    const QByteArray longName = QByteArray(251, 'n') + ".gif";
+    QByteArray longLetters;
+    while (longLetters.size() + 2 + 4 <= 255)
+        longLetters += "\xC3\xA9";
+    longLetters += ".gif";
+    QList<QByteArray> printable;
+    for (char c = 0x20; c < 0x7F; ++c) {
+        if (c != '/')
+            printable.append(QByteArray("c") + c + ".gif");
+    }
+
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe named x.gif") << QList<QByteArray>{ "a.gif" } << "fifo";
+    QTest::newRow("a dangling link named y.gif") << QList<QByteArray>{ "a.gif" } << "dangling";
+    QTest::newRow("a link loop") << QList<QByteArray>{ "a.gif" } << "loop";
+    QTest::newRow("a folder and a link to it named z.gif")
+            << QList<QByteArray>{ "a.gif" } << "folders";
+#endif
+    QTest::newRow("names of 255 bytes") << QList<QByteArray>{ longName, longLetters } << "";
+    QTest::newRow("every printable ASCII character") << printable << "";
+    QTest::newRow("control characters")
+            << QList<QByteArray>{ "tab\t.gif", "line\nfeed.gif", "bell\x07.gif", "del\x7F.gif" }
+            << "";
+    QTest::newRow("non-ASCII scripts") << QList<QByteArray>{ "\xD0\x9A\xD0\xBE\xD1\x82.gif",
+                                                             "\xE7\x8C\xAB.gif",
+                                                             "\xD9\x82\xD8\xB7.gif",
+                                                             "\xCE\xB3\xCE\xAC\xCF\x84\xCE\xB1.gif",
+                                                             "\xE0\xA4\xAC\xE0\xA4\xBF.gif",
+                                                             "\xF0\x9F\x90\x88.gif",
+                                                             "e\xCC\x81.gif",
+                                                             "\xF1\xB2\xB2\xB2.gif" }
+                                       << "";
+#ifdef TAGWELL_PORTABLE_LISTING
+    // Qt has no text for a name that is not UTF-8: this listing cannot see those names, and
+    // lists the others, a name with a real U+FFFD among them.
+    QTest::newRow("names that are not UTF-8: not seen by this listing")
+            << QList<QByteArray>{ "caf\xC3\xA9.gif", "caf%E9.gif", "caf\xEF\xBF\xBD.gif" }
+            << "not UTF-8";
+#else
+    QTest::newRow("names that are not UTF-8")
+            << QList<QByteArray>{ "caf\xE9.gif",  "caf\xC3\xA9.gif",   "caf%E9.gif",
+                                  "\xFF\xFE.gif", "x\xED\xA0\x80.gif", "\xC0\xAE.gif" }
+            << "";
+#endif
+    QTest::newRow("names that start with U+FEFF") << QList<QByteArray>{ "a.gif",
+                                                                        "\xEF\xBB\xBF"
+                                                                        "a.gif",
+                                                                        "\xEF\xBB\xBF"
+                                                                        "b.gif" }
+                                                  << "";
+}
+
+void TestImageListing::folderContents()
+{
+    QFETCH(QList<QByteArray>, gifFiles);
+    QFETCH(QString, special);
+
+    QTemporaryDir dir;
+    QList<QByteArray> unseen; // regular GIF files that this listing cannot see
+    if (special == "not UTF-8")
+        unseen = { "caf\xE9.gif", "\xFF\xFE.gif", "x\xED\xA0\x80.gif", "\xC0\xAE.gif" };
+    const auto removeFiles = qScopeGuard([&] {
+        fixtures::removeFiles(dir.path(), gifFiles);
+        fixtures::removeFiles(dir.path(), unseen);
+    });
+    QVERIFY(fixtures::makeFiles(dir.path(), gifFiles));
+    QVERIFY(fixtures::makeFiles(dir.path(), unseen));
+#ifdef Q_OS_UNIX
+    const auto at = [&](const char *name) { return QFile::encodeName(dir.filePath(name)); };
+    if (special == "fifo") {
+        QCOMPARE(::mkfifo(at("x.gif").constData(), 0644), 0);
+    } else if (special == "dangling") {
+        QCOMPARE(::symlink("nowhere.gif", at("y.gif").constData()), 0);
+    } else if (special == "loop") {
+        QCOMPARE(::symlink("loop2.gif", at("loop1.gif").constData()), 0);
+        QCOMPARE(::symlink("loop1.gif", at("loop2.gif").constData()), 0);
+        QCOMPARE(::symlink("self.gif", at("self.gif").constData()), 0);
+    } else if (special == "folders") {
+        QCOMPARE(::mkdir(at("sub.gif").constData(), 0755), 0);
+        QCOMPARE(::symlink("sub.gif", at("z.gif").constData()), 0);
+    }
+#endif
+
+    // A pipe must not be opened: opening one would block here for good.
+    const ImageListing listing = listImages(dir.path());
+    QVERIFY2(listing.ok(), qPrintable(listing.folder));
+
+    QList<QByteArray> listedBytes;
+    for (const QString &name : listing.names)
+        listedBytes.append(fileNameBytes(name));
+    QList<QByteArray> sortedListed = listedBytes;
+    QList<QByteArray> expected = gifFiles;
+    std::sort(sortedListed.begin(), sortedListed.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(sortedListed, expected);
+
+    // Every tag links to exactly the file listed, and none can end its attribute early.
+    const QString code = generateTags(listing.names, u"", 0);
+    static const QRegularExpression tag(QStringLiteral("<IMG SRC=\"([^\"]*)\" > "));
+    qsizetype position = 0;
+    for (const QByteArray &bytes : listedBytes) {
+        const QRegularExpressionMatch match =
+                tag.match(code, position, QRegularExpression::NormalMatch,
+                          QRegularExpression::AnchorAtOffsetMatchOption);
+        QVERIFY2(match.hasMatch(), qPrintable(code.mid(position, 80)));
+        QCOMPARE(decodeTagSource(match.captured(1)), std::optional<QByteArray>(bytes));
+        position = match.capturedEnd();
+    }
+    QCOMPARE(position, code.size());
 }
 
 QTEST_GUILESS_MAIN(TestImageListing)

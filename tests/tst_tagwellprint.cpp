@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "fixtures.h"
+#include "lockedfolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -7,20 +10,11 @@
 
 namespace {
 
-struct Run
-{
-    QByteArray out;
-    QByteArray err;
-    int exitCode = -1;
-};
+using fixtures::Run;
 
 Run runPrint(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(TAGWELL_PRINT_PATH), arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return { process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode() };
+    return fixtures::run(QStringLiteral(TAGWELL_PRINT_PATH), arguments);
 }
 
 } // namespace
@@ -36,6 +30,7 @@ private slots:
     void refuses_data();
     void refuses();
     void help();
+    void unreadableFolder();
 
 private:
     QTemporaryDir m_dir;
@@ -44,10 +39,7 @@ private:
 void TestTagwellPrint::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    for (const char *name : { "a.gif", "b.gif", "c.gif", "d.png", "x\"y.gif" }) {
-        QFile file(m_dir.filePath(QString::fromUtf8(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(fixtures::makeFiles(m_dir.path(), { "a.gif", "b.gif", "c.gif", "d.png", "x\"y.gif" }));
     QVERIFY(QDir(m_dir.path()).mkdir("empty"));
 }
 
@@ -136,6 +128,22 @@ void TestTagwellPrint::help()
     QVERIFY(run.out.contains("--location <TEXT>"));
     QVERIFY(run.out.contains("--break <NUMBER>"));
     QVERIFY(run.out.contains("FOLDER"));
+}
+
+void TestTagwellPrint::unreadableFolder()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file permissions do not shut a folder on this system");
+#endif
+    const LockedFolder locked;
+    QVERIFY(locked.isValid());
+    QProcess process;
+    locked.start(process, QStringLiteral(TAGWELL_PRINT_PATH), { locked.path() });
+    const Run run = fixtures::finished(process);
+    QCOMPARE(QString::fromUtf8(run.err),
+             "tagwell-print: The folder \"" + locked.path() + "\" cannot be read.\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestTagwellPrint)
