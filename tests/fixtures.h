@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
+# include <cerrno>
 # include <fcntl.h>
 # include <sys/stat.h>
 # include <unistd.h>
@@ -35,31 +36,32 @@ namespace fixtures {
     return name.isEmpty() ? path : path + '/' + name;
 }
 
-// Makes an empty file in `folder` for each name. False when one cannot be made, or is there.
+// Makes an empty file in `folder` for each name (emptied when it is there). False when one cannot
+// be made.
 [[nodiscard]] inline bool makeFiles(const QString &folder, const QList<QByteArray> &names)
 {
     for (const QByteArray &name : names) {
 #ifdef Q_OS_UNIX
         const int fd =
-                ::open(pathBytes(folder, name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                ::open(pathBytes(folder, name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || ::close(fd) != 0)
             return false;
 #else
         QFile file(QString::fromUtf8(pathBytes(folder, name)));
-        if (file.exists() || !file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly))
             return false;
 #endif
     }
     return true;
 }
 
-// Makes the folder `folder` holding an empty file for each name.
+// Makes the folder `folder`, unless it is there, holding an empty file for each name.
 [[nodiscard]] inline bool makeFolder(const QString &folder, const QList<QByteArray> &names = {})
 {
 #ifdef Q_OS_UNIX
-    const bool made = ::mkdir(pathBytes(folder).constData(), 0755) == 0;
+    const bool made = ::mkdir(pathBytes(folder).constData(), 0755) == 0 || errno == EEXIST;
 #else
-    const bool made = QDir().mkdir(QString::fromUtf8(pathBytes(folder)));
+    const bool made = QDir().mkpath(QString::fromUtf8(pathBytes(folder)));
 #endif
     return made && makeFiles(folder, names);
 }
