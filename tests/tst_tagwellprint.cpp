@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fixtures.h"
 #include "lockedfolder.h"
+#include "optiontexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,12 +88,13 @@ void TestTagwellPrint::refuses_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message"); // DIR as above
 
-    QTest::newRow("negative break")
-            << QStringList{ "--break", "-1", "DIR" } << 2 << "You cannot choose a negative number";
-    QTest::newRow("break not a number") << QStringList{ "--break", "four", "DIR" } << 2
-                                        << "The break number must be a number, such as 0 or 4";
-    QTest::newRow("break out of range") << QStringList{ "--break=99999", "DIR" } << 2
-                                        << "The break number must be a number, such as 0 or 4";
+    // The Break number's refusals are the core's words (pinned in tst_optiontexts).
+    const QString negative = tagwell::refusalMessage(tagwell::BreakNumberVerdict::Negative);
+    const QString notANumber = tagwell::refusalMessage(tagwell::BreakNumberVerdict::NotANumber);
+    QTest::newRow("negative break") << QStringList{ "--break", "-1", "DIR" } << 2 << negative;
+    QTest::newRow("break not a number")
+            << QStringList{ "--break", "four", "DIR" } << 2 << notANumber;
+    QTest::newRow("break out of range") << QStringList{ "--break=99999", "DIR" } << 2 << notANumber;
     QTest::newRow("no folder") << QStringList() << 2 << "give exactly one FOLDER (see --help)";
     QTest::newRow("two folders") << QStringList{ "DIR", "DIR" } << 2
                                  << "give exactly one FOLDER (see --help)";
