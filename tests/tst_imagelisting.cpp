@@ -100,6 +100,9 @@ void TestImageListing::orderIsCaseInsensitiveCompare()
 
 void TestImageListing::leavesOutWhatIsNotAGifFile()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("QFile::link() makes shortcuts, not links, on this system");
+#endif
     QTemporaryDir dir;
     touch(dir.filePath("kept.gif"));
     touch(dir.filePath(".hidden.gif"));
