@@ -26,6 +26,38 @@ void touch(const QString &path)
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
 }
 
+// An entry of a fixture folder that is not to be listed.
+struct Extra
+{
+    enum Kind { File, Pipe, Link, Folder };
+    Kind kind = File;
+    QByteArray name;
+    QByteArray target = {}; // what a link points to
+};
+using Extras = QList<Extra>;
+
+// Makes `extra` in `folder`; false when it cannot be made.
+bool make(const QString &folder, const Extra &extra)
+{
+    const QByteArray path = fixtures::pathBytes(folder, extra.name);
+    switch (extra.kind) {
+    case Extra::File:
+        return fixtures::makeFiles(folder, { extra.name });
+#ifdef Q_OS_UNIX
+    case Extra::Pipe:
+        return ::mkfifo(path.constData(), 0644) == 0;
+    case Extra::Link:
+        return ::symlink(extra.target.constData(), path.constData()) == 0;
+    case Extra::Folder:
+        return ::mkdir(path.constData(), 0755) == 0;
+#else
+    default:
+        break;
+#endif
+    }
+    return false;
+}
+
 } // namespace
 
 class TestImageListing : public QObject
@@ -182,7 +214,7 @@ void TestImageListing::folderTexts()
 void TestImageListing::folderContents_data()
 {
     QTest::addColumn<QList<QByteArray>>("gifFiles"); // regular files to be listed
-    QTest::addColumn<QString>("special"); // what else the folder holds
+    QTest::addColumn<Extras>("extras"); // what else the folder holds
 
     const QByteArray longName = QByteArray(251, 'n') + ".gif";
     QByteArray longLetters;
@@ -196,17 +228,23 @@ void TestImageListing::folderContents_data()
     }
 
 #ifdef Q_OS_UNIX
-    QTest::newRow("a pipe named x.gif") << QList<QByteArray>{ "a.gif" } << "fifo";
-    QTest::newRow("a dangling link named y.gif") << QList<QByteArray>{ "a.gif" } << "dangling";
-    QTest::newRow("a link loop") << QList<QByteArray>{ "a.gif" } << "loop";
+    QTest::newRow("a pipe named x.gif")
+            << QList<QByteArray>{ "a.gif" } << Extras{ { Extra::Pipe, "x.gif" } };
+    QTest::newRow("a dangling link named y.gif")
+            << QList<QByteArray>{ "a.gif" } << Extras{ { Extra::Link, "y.gif", "nowhere.gif" } };
+    QTest::newRow("a link loop") << QList<QByteArray>{ "a.gif" }
+                                 << Extras{ { Extra::Link, "loop1.gif", "loop2.gif" },
+                                            { Extra::Link, "loop2.gif", "loop1.gif" },
+                                            { Extra::Link, "self.gif", "self.gif" } };
     QTest::newRow("a folder and a link to it named z.gif")
-            << QList<QByteArray>{ "a.gif" } << "folders";
+            << QList<QByteArray>{ "a.gif" }
+            << Extras{ { Extra::Folder, "sub.gif" }, { Extra::Link, "z.gif", "sub.gif" } };
 #endif
-    QTest::newRow("names of 255 bytes") << QList<QByteArray>{ longName, longLetters } << "";
-    QTest::newRow("every printable ASCII character") << printable << "";
+    QTest::newRow("names of 255 bytes") << QList<QByteArray>{ longName, longLetters } << Extras();
+    QTest::newRow("every printable ASCII character") << printable << Extras();
     QTest::newRow("control characters")
             << QList<QByteArray>{ "tab\t.gif", "line\nfeed.gif", "bell\x07.gif", "del\x7F.gif" }
-            << "";
+            << Extras();
     QTest::newRow("non-ASCII scripts") << QList<QByteArray>{ "\xD0\x9A\xD0\xBE\xD1\x82.gif",
                                                              "\xE7\x8C\xAB.gif",
                                                              "\xD9\x82\xD8\xB7.gif",
@@ -215,57 +253,46 @@ void TestImageListing::folderContents_data()
                                                              "\xF0\x9F\x90\x88.gif",
                                                              "e\xCC\x81.gif",
                                                              "\xF1\xB2\xB2\xB2.gif" }
-                                       << "";
+                                       << Extras();
 #ifdef TAGWELL_PORTABLE_LISTING
     // Qt has no text for a name that is not UTF-8: this listing cannot see those names, and
     // lists the others, a name with a real U+FFFD among them.
     QTest::newRow("names that are not UTF-8: not seen by this listing")
             << QList<QByteArray>{ "caf\xC3\xA9.gif", "caf%E9.gif", "caf\xEF\xBF\xBD.gif" }
-            << "not UTF-8";
+            << Extras{ { Extra::File, "caf\xE9.gif" },
+                       { Extra::File, "\xFF\xFE.gif" },
+                       { Extra::File, "x\xED\xA0\x80.gif" },
+                       { Extra::File, "\xC0\xAE.gif" } };
 #else
     QTest::newRow("names that are not UTF-8")
             << QList<QByteArray>{ "caf\xE9.gif",  "caf\xC3\xA9.gif",   "caf%E9.gif",
                                   "\xFF\xFE.gif", "x\xED\xA0\x80.gif", "\xC0\xAE.gif" }
-            << "";
+            << Extras();
 #endif
     QTest::newRow("names that start with U+FEFF") << QList<QByteArray>{ "a.gif",
                                                                         "\xEF\xBB\xBF"
                                                                         "a.gif",
                                                                         "\xEF\xBB\xBF"
                                                                         "b.gif" }
-                                                  << "";
+                                                  << Extras();
 }
 
 void TestImageListing::folderContents()
 {
     QFETCH(QList<QByteArray>, gifFiles);
-    QFETCH(QString, special);
+    QFETCH(Extras, extras);
 
     QTemporaryDir dir;
-    QList<QByteArray> unseen; // regular GIF files that this listing cannot see
-    if (special == "not UTF-8")
-        unseen = { "caf\xE9.gif", "\xFF\xFE.gif", "x\xED\xA0\x80.gif", "\xC0\xAE.gif" };
     const auto removeFiles = qScopeGuard([&] {
         fixtures::removeFiles(dir.path(), gifFiles);
-        fixtures::removeFiles(dir.path(), unseen);
+        for (const Extra &extra : extras) {
+            if (extra.kind == Extra::File)
+                fixtures::removeFiles(dir.path(), { extra.name });
+        }
     });
     QVERIFY(fixtures::makeFiles(dir.path(), gifFiles));
-    QVERIFY(fixtures::makeFiles(dir.path(), unseen));
-#ifdef Q_OS_UNIX
-    const auto at = [&](const char *name) { return QFile::encodeName(dir.filePath(name)); };
-    if (special == "fifo") {
-        QCOMPARE(::mkfifo(at("x.gif").constData(), 0644), 0);
-    } else if (special == "dangling") {
-        QCOMPARE(::symlink("nowhere.gif", at("y.gif").constData()), 0);
-    } else if (special == "loop") {
-        QCOMPARE(::symlink("loop2.gif", at("loop1.gif").constData()), 0);
-        QCOMPARE(::symlink("loop1.gif", at("loop2.gif").constData()), 0);
-        QCOMPARE(::symlink("self.gif", at("self.gif").constData()), 0);
-    } else if (special == "folders") {
-        QCOMPARE(::mkdir(at("sub.gif").constData(), 0755), 0);
-        QCOMPARE(::symlink("sub.gif", at("z.gif").constData()), 0);
-    }
-#endif
+    for (const Extra &extra : extras)
+        QVERIFY2(make(dir.path(), extra), extra.name.constData());
 
     // A pipe must not be opened: opening one would block here for good.
     const ImageListing listing = listImages(dir.path());
