@@ -142,8 +142,9 @@ ImageListing scanFolder(const QString &folder)
     return false;
 }
 
-// Through Qt, which takes and gives paths as text. Qt leaves out the names that are not UTF-8,
-// having no text for them: this listing cannot see them.
+// Through Qt, which takes and gives paths as text. Its text for a UTF-8 name is the file-name
+// codec's; it leaves out the names that are not UTF-8, having no text for them: this listing
+// cannot see them.
 ImageListing scanFolder(const QString &folder)
 {
     // The codec's bytes, so that a folder text with escaped bytes opens the folder they name;
