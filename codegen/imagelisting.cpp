@@ -134,7 +134,7 @@ void sortByName(QStringList &names)
     names = std::move(sorted);
 }
 
-#ifdef Q_OS_UNIX
+#ifdef TAGWELL_LISTING_READER
 bool isRegularFile(int dirFd, const dirent &entry)
 {
     if (entry.d_type == DT_REG)
@@ -188,9 +188,26 @@ ImageListing scanFolder(const QString &folder, detail::ReadEntry readEntry)
     return listing;
 }
 #else
+[[nodiscard]] bool hasEscapedByte(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (escapedByte(text, i) >= 0)
+            return true;
+    }
+    return false;
+}
+
+// Through Qt, which takes and gives paths as text. Its text for a UTF-8 name is the file-name
+// codec's; it leaves out the names that are not UTF-8, having no text for them: this listing
+// cannot see them.
 ImageListing scanFolder(const QString &folder)
 {
-    const QFileInfo info(folder);
+    // The codec's bytes, so that a folder text with escaped bytes opens the folder they name;
+    // a path whose bytes are not UTF-8 has no text that Qt would open.
+    const QString path = decodeFileName(fileNameBytes(folder));
+    if (hasEscapedByte(path))
+        return failed(ListingFailure::Unreadable, folder);
+    const QFileInfo info(path);
     if (!info.exists())
         return failed(ListingFailure::Missing, folder);
     if (!info.isDir())
@@ -198,8 +215,9 @@ ImageListing scanFolder(const QString &folder)
     if (!info.isReadable())
         return failed(ListingFailure::Unreadable, folder);
     ImageListing listing{ {}, ListingFailure::None, folder };
-    // QDir::Files leaves out hidden and system files unless asked for them.
-    QDirIterator it(folder, { QStringLiteral("*.gif") }, QDir::Files | QDir::NoDotAndDotDot);
+    // QDir::Files leaves out hidden files, folders, links to folders, dangling links and special
+    // files (those are system files) unless asked for them.
+    QDirIterator it(path, { QStringLiteral("*.gif") }, QDir::Files | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         listing.names.append(it.fileName());
@@ -225,7 +243,7 @@ ListingFailure textFailure(const QString &folder)
 
 } // namespace
 
-#ifdef Q_OS_UNIX
+#ifdef TAGWELL_LISTING_READER
 ImageListing detail::listImages(const QString &folder, ReadEntry readEntry)
 {
     if (const ListingFailure failure = textFailure(folder); failure != ListingFailure::None)

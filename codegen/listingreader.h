@@ -6,7 +6,9 @@
 
 #include "imagelisting.h"
 
-#ifdef Q_OS_UNIX
+// The POSIX listing; the portable one reads through Qt and has no such seam.
+#if defined(Q_OS_UNIX) && !defined(TAGWELL_PORTABLE_LISTING)
+# define TAGWELL_LISTING_READER 1
 # include <dirent.h>
 
 namespace tagwell::detail {

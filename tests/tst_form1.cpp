@@ -1,29 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 #include "codebox.h"
+#include "fixtures.h"
+#include "foldermessages.h"
 #include "frmHowTo.h"
 #include "frmOptions.h"
+#include "lockedfolder.h"
 #include "metrics.h"
 #include "modalanswerer.h"
-#include "rawentries.h"
 #include "runlimit.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTest>
 
 using namespace tagwell::ui;
+using tagwell::BreakNumberVerdict;
+using tagwell::ListingFailure;
 
 namespace {
+
+const QString lockedFolderVariable = QStringLiteral("TAGWELL_TEST_LOCKED_FOLDER");
 
 QString tags(const QStringList &names)
 {
@@ -35,10 +43,7 @@ QString tags(const QStringList &names)
 
 QStringList listed(const QListWidget *list)
 {
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names.append(list->item(i)->text());
-    return names;
+    return fixtures::shownTexts(list);
 }
 
 } // namespace
@@ -52,6 +57,7 @@ private slots:
     void cleanup();
 
     void startUpState();
+    void clientSize();
     void geometry_data();
     void geometry();
     void tabOrder();
@@ -61,6 +67,12 @@ private slots:
     void printCodeWithoutImagesKeepsSelection();
     void printCodeFailure_data();
     void printCodeFailure();
+    void printCodeFromFolderTexts_data();
+    void printCodeFromFolderTexts();
+    void folderRemovedAfterBrowse();
+    void unreadableFolder();
+    void breakNumbers_data();
+    void breakNumbers();
     void focusByKeySelectsToTheEnd_data();
     void focusByKeySelectsToTheEnd();
     void clickPlacesTheInsertionPoint_data();
@@ -82,12 +94,11 @@ private:
     template<typename T>
     T *child(const char *name) const
     {
-        T *widget = m_form->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no child %s", name);
-        return widget;
+        return fixtures::child<T>(m_form.get(), name);
     }
     void typeFolder(const QString &folder);
+    // Presses "Print Code" with `folder` in the folder box; gives the message shown, if any.
+    QString printCode(const QString &folder);
     void click(const char *button)
     {
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
@@ -100,10 +111,7 @@ private:
 void TestForm1::init()
 {
     m_dir = QTemporaryDir();
-    for (const char *name : { "b.gif", "A.GIF", "c.jpg" }) {
-        QFile file(m_dir.filePath(QLatin1String(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(fixtures::makeFiles(m_dir.path(), { "b.gif", "A.GIF", "c.jpg" }));
     QVERIFY(QDir::setCurrent(m_dir.path()));
     m_form = std::make_unique<Form1>();
     m_form->show();
@@ -121,6 +129,21 @@ void TestForm1::typeFolder(const QString &folder)
     auto *box = child<QLineEdit>("Text2");
     box->clear();
     QTest::keyClicks(box, folder);
+}
+
+QString TestForm1::printCode(const QString &folder)
+{
+    ModalAnswerer answerer;
+    QString shown;
+    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+        shown = box->windowTitle() + ": " + box->text();
+        box->accept();
+    });
+    child<QLineEdit>("Text2")->setText(folder);
+    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    if (!answerer.unexpected().isEmpty())
+        return "unexpected " + answerer.unexpected().join(", ");
+    return shown;
 }
 
 void TestForm1::startUpState()
@@ -147,43 +170,35 @@ void TestForm1::startUpState()
     QVERIFY(!m_form->windowIcon().isNull());
 }
 
+void TestForm1::clientSize()
+{
+    QCOMPARE(m_form->centralWidget()->size(), twipsSize(5640, 3045));
+}
+
 void TestForm1::geometry_data()
 {
-    QTest::addColumn<QString>("name");
+    // The row name is the control's name.
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("twips");
 
-    QTest::newRow("Frame1") << "Frame1"
-                            << "client" << QRect(0, 120, 1815, 2895);
-    QTest::newRow("File1") << "File1"
-                           << "Frame1" << QRect(120, 240, 1575, 2040);
-    QTest::newRow("Command1") << "Command1"
-                              << "Frame1" << QRect(360, 2520, 1095, 255);
-    QTest::newRow("Frame3") << "Frame3"
-                            << "client" << QRect(1920, 120, 3735, 615);
-    QTest::newRow("Text2") << "Text2"
-                           << "Frame3" << QRect(120, 240, 2415, 285);
-    QTest::newRow("Command3") << "Command3"
-                              << "Frame3" << QRect(2640, 240, 975, 255);
-    QTest::newRow("Frame2") << "Frame2"
-                            << "client" << QRect(1920, 840, 3735, 2175);
-    QTest::newRow("Text1") << "Text1"
-                           << "Frame2" << QRect(120, 240, 3495, 1455);
-    QTest::newRow("Command2") << "Command2"
-                              << "Frame2" << QRect(240, 1800, 1575, 255);
-    QTest::newRow("Command4") << "Command4"
-                              << "Frame2" << QRect(2040, 1800, 1455, 255);
+    QTest::newRow("Frame1") << "client" << QRect(0, 120, 1815, 2895);
+    QTest::newRow("File1") << "Frame1" << QRect(120, 240, 1575, 2040);
+    QTest::newRow("Command1") << "Frame1" << QRect(360, 2520, 1095, 255);
+    QTest::newRow("Frame3") << "client" << QRect(1920, 120, 3735, 615);
+    QTest::newRow("Text2") << "Frame3" << QRect(120, 240, 2415, 285);
+    QTest::newRow("Command3") << "Frame3" << QRect(2640, 240, 975, 255);
+    QTest::newRow("Frame2") << "client" << QRect(1920, 840, 3735, 2175);
+    QTest::newRow("Text1") << "Frame2" << QRect(120, 240, 3495, 1455);
+    QTest::newRow("Command2") << "Frame2" << QRect(240, 1800, 1575, 255);
+    QTest::newRow("Command4") << "Frame2" << QRect(2040, 1800, 1455, 255);
 }
 
 void TestForm1::geometry()
 {
-    QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, twips);
 
-    QCOMPARE(m_form->centralWidget()->size(), twipsSize(5640, 3045));
-    const auto *widget = m_form->findChild<QWidget *>(name);
-    QVERIFY(widget);
+    const auto *widget = child<QWidget>(QTest::currentDataTag());
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     const QRect expected = twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
     QCOMPARE(widget->geometry(), expected);
@@ -213,10 +228,7 @@ void TestForm1::tabOrder()
 void TestForm1::printCodeFromTypedFolder()
 {
     QTemporaryDir other;
-    for (const char *name : { "z.gif", "y.GIF" }) {
-        QFile file(other.filePath(QLatin1String(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(fixtures::makeFiles(other.path(), { "z.gif", "y.GIF" }));
     typeFolder(other.path());
     click("Command1");
     QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "y.GIF", "z.gif" }));
@@ -266,27 +278,25 @@ void TestForm1::printCodeWithoutImagesKeepsSelection()
 void TestForm1::printCodeFailure_data()
 {
     QTest::addColumn<QString>("folder"); // DIR stands for the fixture folder
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<ListingFailure>("failure");
 
-    QTest::newRow("empty") << ""
-                           << "Choose a folder first: type its path or press Browse...";
-    QTest::newRow("missing") << "DIR/gone"
-                             << "The folder \"DIR/gone\" does not exist.";
-    QTest::newRow("a file") << "DIR/b.gif"
-                            << "\"DIR/b.gif\" is not a folder.";
-    QTest::newRow("markup") << "<b>DIR</b>"
-                            << "The folder \"<b>DIR</b>\" does not exist.";
+    QTest::newRow("empty") << "" << ListingFailure::NoFolder;
+    QTest::newRow("blanks only") << "   " << ListingFailure::NoFolder;
+    QTest::newRow("missing") << "DIR/gone" << ListingFailure::Missing;
+    QTest::newRow("through a regular file") << "DIR/b.gif/x" << ListingFailure::Missing;
+    QTest::newRow("a file") << "DIR/b.gif" << ListingFailure::NotAFolder;
+    QTest::newRow("markup") << "<b>DIR</b>" << ListingFailure::Missing;
 }
 
 void TestForm1::printCodeFailure()
 {
     QFETCH(QString, folder);
-    QFETCH(QString, message);
+    QFETCH(ListingFailure, failure);
     folder.replace("DIR", m_dir.path());
-    message.replace("DIR", m_dir.path());
 
     auto *code = child<CodeBox>("Text1");
     code->setText("untouched");
+    code->setSelection(code->length(), code->length());
     QVERIFY(child<QListWidget>("File1")->count() > 0);
 
     QString shownTitle, shownText;
@@ -305,9 +315,179 @@ void TestForm1::printCodeFailure()
     QVERIFY(answerer.allAnswered());
     QCOMPARE(answerer.unexpected(), QStringList());
     QCOMPARE(shownTitle, QStringLiteral("Tagwell"));
-    QCOMPARE(shownText, message);
+    QCOMPARE(shownText, folderFailureMessage(failure, folder));
     QCOMPARE(child<QListWidget>("File1")->count(), 0);
     QCOMPARE(code->text(), QStringLiteral("untouched"));
+}
+
+void TestForm1::printCodeFromFolderTexts_data()
+{
+    QTest::addColumn<QString>("folder"); // DIR stands for the fixture folder
+
+    QTest::newRow("relative") << "pics";
+    QTest::newRow("trailing separator") << "DIR/pics/";
+}
+
+void TestForm1::printCodeFromFolderTexts()
+{
+    QFETCH(QString, folder);
+    folder.replace("DIR", m_dir.path());
+    QVERIFY(fixtures::makeFolder(m_dir.filePath("pics"), { "a.gif", "b.gif" }));
+
+    auto *code = child<CodeBox>("Text1");
+    auto *list = child<QListWidget>("File1");
+    code->setText("before");
+    code->setSelection(code->length(), code->length());
+    list->addItem("stale.gif");
+
+    QCOMPARE(printCode(folder), QString());
+    QCOMPARE(listed(list), (QStringList{ "a.gif", "b.gif" }));
+    QCOMPARE(code->text(), "before" + tags({ "a.gif", "b.gif" }));
+}
+
+void TestForm1::folderRemovedAfterBrowse()
+{
+    const QString folder = m_dir.filePath("pics");
+    QVERIFY(fixtures::makeFolder(folder, { "a.gif", "b.gif" }));
+    {
+        ModalAnswerer browse;
+        browse.answer<QFileDialog>([&](QFileDialog *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            name->setText(folder);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(child<QPushButton>("Command3"), Qt::LeftButton);
+        QVERIFY(browse.allAnswered());
+        QCOMPARE(child<QListWidget>("File1")->count(), 2);
+    }
+
+    QVERIFY(QDir(folder).removeRecursively());
+    child<CodeBox>("Text1")->setText("kept");
+    ModalAnswerer print;
+    QString shown;
+    print.answer<QMessageBox>([&](QMessageBox *box) {
+        shown = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(shown, folderFailureMessage(ListingFailure::Missing, folder));
+    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<CodeBox>("Text1")->text(), QStringLiteral("kept"));
+}
+
+void TestForm1::unreadableFolder()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file permissions do not shut a folder on this system");
+#endif
+    // As root, the case runs again in a copy of this program as a user the folder shuts out.
+    const QString given = qEnvironmentVariable(lockedFolderVariable.toLatin1());
+    const LockedFolder locked;
+    QVERIFY(locked.isValid());
+    if (LockedFolder::runAsRoot() && given.isEmpty()) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(lockedFolderVariable, locked.path());
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        locked.start(process, QCoreApplication::applicationFilePath(), { "unreadableFolder" });
+        const fixtures::Run run = fixtures::finished(process, 60000);
+        QVERIFY2(run.exitCode == 0, run.out.constData());
+        return;
+    }
+
+    const QString folder = given.isEmpty() ? locked.path() : given;
+    child<CodeBox>("Text1")->setText("kept");
+    QCOMPARE(printCode(folder),
+             "Tagwell: " + folderFailureMessage(ListingFailure::Unreadable, folder));
+    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<CodeBox>("Text1")->text(), QStringLiteral("kept"));
+}
+
+void TestForm1::breakNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    QTest::addColumn<QString>("tails"); // the tags' tails after Print Code: . plain, B break
+
+    const QString negative = tagwell::refusalMessage(BreakNumberVerdict::Negative);
+    const QString notANumber = tagwell::refusalMessage(BreakNumberVerdict::NotANumber);
+    QTest::newRow("0") << "0"
+                       << ""
+                       << "....";
+    QTest::newRow("-0") << "-0"
+                        << ""
+                        << "....";
+    QTest::newRow("1") << "1"
+                       << ""
+                       << "BBBB";
+    QTest::newRow("blank then 3") << " 3"
+                                  << ""
+                                  << "..B.";
+    QTest::newRow("1.5 rounds to 2") << "1.5"
+                                     << ""
+                                     << ".B.B";
+    QTest::newRow("2.5 rounds to 2") << "2.5"
+                                     << ""
+                                     << ".B.B";
+    QTest::newRow("-.5 rounds to 0") << "-.5"
+                                     << ""
+                                     << "....";
+    QTest::newRow("999") << "999"
+                         << ""
+                         << "....";
+    QTest::newRow("-1") << "-1" << negative << "....";
+    QTest::newRow("-99") << "-99" << negative << "....";
+    QTest::newRow("empty") << "" << notANumber << "....";
+    QTest::newRow("blanks") << "   " << notANumber << "....";
+    QTest::newRow("sign") << "+" << notANumber << "....";
+    QTest::newRow("point") << "." << notANumber << "....";
+    QTest::newRow("letters") << "abc" << notANumber << "....";
+    QTest::newRow("exponent") << "1e2" << notANumber << "....";
+    QTest::newRow("comma") << "1,5" << notANumber << "....";
+    QTest::newRow("blank inside") << "1 2" << notANumber << "....";
+}
+
+void TestForm1::breakNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    QFETCH(QString, tails);
+
+    ModalAnswerer answerer;
+    QString shown;
+    bool stayedOpen = false;
+    answerer.answer<frmOptions>([&](frmOptions *options) {
+        auto *field = options->findChild<QLineEdit *>("txtBreakNumber");
+        field->clear();
+        QTest::keyClicks(field, text);
+        QTest::mouseClick(options->findChild<QPushButton *>("cmdOptionsOk"), Qt::LeftButton);
+    });
+    if (!refusal.isEmpty()) {
+        answerer.answer<QMessageBox>([&](QMessageBox *box) {
+            shown = box->text();
+            box->accept();
+        });
+        answerer.answer<frmOptions>([&](frmOptions *options) {
+            stayedOpen = options->isVisible();
+            options->close(); // the close box: the refused text must not stay
+        });
+    }
+    m_form->findChild<QAction *>("mnuOptions")->trigger();
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(shown, refusal);
+    QCOMPARE(stayedOpen, !refusal.isEmpty());
+    QCOMPARE(m_form->options()->texts().breakNumber, refusal.isEmpty() ? text : "0");
+
+    QTemporaryDir four;
+    QVERIFY(fixtures::makeFiles(four.path(), { "1.gif", "2.gif", "3.gif", "4.gif" }));
+    QCOMPARE(printCode(four.path()), QString());
+    QString expected;
+    for (int i = 0; i < 4; ++i)
+        expected += QStringLiteral("<IMG SRC=\"%1.gif\"").arg(i + 1)
+                + (tails[i] == u'B' ? " > <BR> " : " > ");
+    QCOMPARE(child<CodeBox>("Text1")->text(), expected);
 }
 
 void TestForm1::focusByKeySelectsToTheEnd_data()
@@ -556,18 +736,15 @@ void TestForm1::printCodeKeepsEveryByteOfNames()
 {
     // A folder whose name starts with U+FEFF, next to the folder it would be without it, holding a
     // name that starts with U+FEFF and one with U+FEFF after a byte that is not UTF-8.
-    RawEntries made;
-    const QByteArray base = QFile::encodeName(m_dir.path()) + '/';
-    QVERIFY(made.mkdir(base + "pics"));
-    QVERIFY(made.touch(base + "pics/wrong.gif"));
-    QVERIFY(made.mkdir(base + "\xEF\xBB\xBFpics"));
-    QVERIFY(made.touch(base
-                       + "\xEF\xBB\xBFpics/\xEF\xBB\xBF"
-                         "a.gif"));
-    QVERIFY(made.touch(base + "\xEF\xBB\xBFpics/c\xFF\xEF\xBB\xBF.gif"));
+    const fixtures::ByteNamedFolder raw;
+    QVERIFY(fixtures::makeFolder(raw.filePath("pics"), { "wrong.gif" }));
+    QVERIFY(fixtures::makeFolder(raw.filePath("\xEF\xBB\xBFpics"),
+                                 { "\xEF\xBB\xBF"
+                                   "a.gif",
+                                   "c\xFF\xEF\xBB\xBF.gif" }));
 
     // Typed by hand, U+FEFF would not reach the box; the text it holds is what counts.
-    child<QLineEdit>("Text2")->setText(m_dir.filePath(QStringLiteral("\uFEFFpics")));
+    child<QLineEdit>("Text2")->setText(raw.filePath("\xEF\xBB\xBFpics"));
     click("Command1");
     QCOMPARE(listed(child<QListWidget>("File1")),
              (QStringList{ QStringLiteral("c\uFFFD\uFEFF.gif"), QStringLiteral("\uFEFFa.gif") }));

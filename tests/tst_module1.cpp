@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 #include "Module1.h"
+#include "fixtures.h"
 #include "modalanswerer.h"
 
 #include <QDir>
@@ -103,11 +104,7 @@ void TestModule1::browseFillsFolderBoxAndList()
 {
     QFETCH(bool, choose);
     const QString folder = m_dir.filePath("browse");
-    QVERIFY(QDir().mkpath(folder));
-    for (const char *name : { "two.gif", "One.GIF", "three.png" }) {
-        QFile file(QDir(folder).filePath(QLatin1String(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(fixtures::makeFolder(folder, { "two.gif", "One.GIF", "three.png" }));
 
     Form1 form;
     form.show();
@@ -125,10 +122,8 @@ void TestModule1::browseFillsFolderBoxAndList()
     QCOMPARE(answerer.unexpected(), QStringList()); // no message box either
     QVERIFY(checked);
     QCOMPARE(box->text(), choose ? QDir::toNativeSeparators(folder) : QString());
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names.append(list->item(i)->text());
-    QCOMPARE(names, choose ? QStringList({ "One.GIF", "two.gif" }) : QStringList());
+    QCOMPARE(fixtures::shownTexts(list),
+             choose ? QStringList({ "One.GIF", "two.gif" }) : QStringList());
 }
 
 void TestModule1::browseOpensAtTheFolderBox_data()

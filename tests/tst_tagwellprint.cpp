@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fixtures.h"
+#include "lockedfolder.h"
 #include "tagwell.h"
 #include "version.h"
 
@@ -18,20 +19,11 @@
 
 namespace {
 
-struct Run
-{
-    QByteArray out;
-    QByteArray err;
-    int exitCode = -1;
-};
+using fixtures::Run;
 
 Run runPrint(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(TAGWELL_PRINT_PATH), arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return { process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode() };
+    return fixtures::run(QStringLiteral(TAGWELL_PRINT_PATH), arguments);
 }
 
 enum class Output { Captured, FullDisk, ClosedPipe };
@@ -75,20 +67,21 @@ Run runPrintBytes(const QList<QByteArray> &arguments, const QString &folder,
 const QByteArray longLocation = QByteArray(100'000, 'x') + '/';
 
 // Folders named by bytes, each with its GIF files, in a temporary folder.
-bool makeByteFolders(const ByteNamedFolder &dir)
+bool makeByteFolders(const fixtures::ByteNamedFolder &dir)
 {
+    using fixtures::makeFolder;
     QList<QByteArray> many;
     for (int i = 0; i < 1000; ++i)
         many.append("p" + QByteArray::number(i) + ".gif");
-    return makeFolderBytes(dir.path(), "caf\xE9", { "q.gif" })
-            && makeFolderBytes(dir.path(), "pics", { "plain.gif" })
-            && makeFolderBytes(dir.path(), "\xEF\xBB\xBFpics", { "bom.gif" })
-            && makeFolderBytes(dir.path(), "names",
-                               { "\xEF\xBB\xBF"
-                                 "a.gif",
-                                 "b.gif", "c\xFF\xEF\xBB\xBF.gif" })
-            && makeFolderBytes(dir.path(), "-n", { "dash.gif" })
-            && makeFolderBytes(dir.path(), "empty") && makeFolderBytes(dir.path(), "many", many);
+    return makeFolder(dir.filePath("caf\xE9"), { "q.gif" })
+            && makeFolder(dir.filePath("pics"), { "plain.gif" })
+            && makeFolder(dir.filePath("\xEF\xBB\xBFpics"), { "bom.gif" })
+            && makeFolder(dir.filePath("names"),
+                          { "\xEF\xBB\xBF"
+                            "a.gif",
+                            "b.gif", "c\xFF\xEF\xBB\xBF.gif" })
+            && makeFolder(dir.filePath("-n"), { "dash.gif" }) && makeFolder(dir.filePath("empty"))
+            && makeFolder(dir.filePath("many"), many);
 }
 
 } // namespace
@@ -117,6 +110,7 @@ private slots:
     void sameBytesAsPrintCode();
     void failedWrites_data();
     void failedWrites();
+    void unreadableFolder();
 
 private:
     QTemporaryDir m_dir;
@@ -125,10 +119,7 @@ private:
 void TestTagwellPrint::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    for (const char *name : { "a.gif", "b.gif", "c.gif", "d.png", "x\"y.gif" }) {
-        QFile file(m_dir.filePath(QString::fromUtf8(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(fixtures::makeFiles(m_dir.path(), { "a.gif", "b.gif", "c.gif", "d.png", "x\"y.gif" }));
     QVERIFY(QDir(m_dir.path()).mkdir("empty"));
 }
 
@@ -177,12 +168,13 @@ void TestTagwellPrint::refuses_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message"); // DIR as above
 
-    QTest::newRow("negative break")
-            << QStringList{ "--break", "-1", "DIR" } << 2 << "You cannot choose a negative number";
-    QTest::newRow("break not a number") << QStringList{ "--break", "four", "DIR" } << 2
-                                        << "The break number must be a number, such as 0 or 4";
-    QTest::newRow("break out of range") << QStringList{ "--break=99999", "DIR" } << 2
-                                        << "The break number must be a number, such as 0 or 4";
+    // The Break number's refusals are the core's words (pinned in tst_optiontexts).
+    const QString negative = tagwell::refusalMessage(tagwell::BreakNumberVerdict::Negative);
+    const QString notANumber = tagwell::refusalMessage(tagwell::BreakNumberVerdict::NotANumber);
+    QTest::newRow("negative break") << QStringList{ "--break", "-1", "DIR" } << 2 << negative;
+    QTest::newRow("break not a number")
+            << QStringList{ "--break", "four", "DIR" } << 2 << notANumber;
+    QTest::newRow("break out of range") << QStringList{ "--break=99999", "DIR" } << 2 << notANumber;
     QTest::newRow("no folder") << QStringList() << 2 << "give exactly one FOLDER (see --help)";
     QTest::newRow("two folders") << QStringList{ "DIR", "DIR" } << 2
                                  << "give exactly one FOLDER (see --help)";
@@ -257,7 +249,7 @@ void TestTagwellPrint::bytesInArguments()
 {
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(QByteArray, expected);
-    const ByteNamedFolder dir;
+    const fixtures::ByteNamedFolder dir;
     QVERIFY(makeByteFolders(dir));
 
     const Run run = runPrintBytes(arguments, dir.path());
@@ -297,7 +289,7 @@ void TestTagwellPrint::messagesShowFoldersEscaped()
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, message);
-    const ByteNamedFolder dir;
+    const fixtures::ByteNamedFolder dir;
     QVERIFY(makeByteFolders(dir));
 
     const Run run = runPrintBytes(arguments, dir.path());
@@ -336,7 +328,7 @@ void TestTagwellPrint::newlineAtTheEnd()
 {
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(QByteArray, expected);
-    const ByteNamedFolder dir;
+    const fixtures::ByteNamedFolder dir;
     QVERIFY(makeByteFolders(dir));
 
     const Run run = runPrintBytes(arguments, dir.path());
@@ -368,10 +360,9 @@ void TestTagwellPrint::sameBytesAsPrintCode()
     QFETCH(QList<QByteArray>, files);
     QFETCH(QString, location);
     QFETCH(int, breakNumber);
-    const ByteNamedFolder dir;
+    const fixtures::ByteNamedFolder dir;
     QVERIFY(dir.isValid());
-    for (const QByteArray &file : files)
-        QVERIFY(touchBytes(dir.path(), file));
+    QVERIFY(fixtures::makeFiles(dir.path(), files));
 
     const Run run = runPrintBytes({ "-n", "--location", location.toUtf8(), "--break",
                                     QByteArray::number(breakNumber), "." },
@@ -420,7 +411,7 @@ void TestTagwellPrint::failedWrites()
     QFETCH(Output, output);
     QFETCH(QString, what);
     QFETCH(int, error);
-    const ByteNamedFolder dir;
+    const fixtures::ByteNamedFolder dir;
     QVERIFY(makeByteFolders(dir));
 
     const Run run = runPrintBytes(arguments, dir.path(), output);
@@ -429,6 +420,22 @@ void TestTagwellPrint::failedWrites()
     QCOMPARE(QString::fromUtf8(run.err),
              QStringLiteral("tagwell-print: cannot write the %1: %2\n")
                      .arg(what, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+void TestTagwellPrint::unreadableFolder()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file permissions do not shut a folder on this system");
+#endif
+    const LockedFolder locked;
+    QVERIFY(locked.isValid());
+    QProcess process;
+    locked.start(process, QStringLiteral(TAGWELL_PRINT_PATH), { locked.path() });
+    const Run run = fixtures::finished(process);
+    QCOMPARE(QString::fromUtf8(run.err),
+             "tagwell-print: The folder \"" + locked.path() + "\" cannot be read.\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestTagwellPrint)
