@@ -11,7 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "codebox.h"
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,7 +38,7 @@ double peakMiB()
     return usage.ru_maxrss / 1024.0;
 }
 
-void paint(QPlainTextEdit *code)
+void paint(tagwell::ui::CodeBox *code)
 {
     QCoreApplication::processEvents();
     code->viewport()->repaint();
@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     auto *folderBox = form.findChild<QLineEdit *>("Text2");
     auto *print = form.findChild<QPushButton *>("Command1");
     auto *clear = form.findChild<QPushButton *>("Command4");
-    auto *code = form.findChild<QPlainTextEdit *>("Text1");
+    auto *code = form.findChild<tagwell::ui::CodeBox *>("Text1");
 
     std::printf("%8s %14s %14s %12s\n", "images", "print code s", "one key s", "peak MiB");
     for (const int count : counts) {
@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
             printTimes.append(timer.nsecsElapsed() / 1e9);
 
             code->setFocus();
-            code->moveCursor(QTextCursor::End);
+            code->setSelection(code->length(), code->length());
             timer.start();
             QTest::keyClick(code, Qt::Key_X);
             paint(code);

@@ -1,30 +1,36 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Times tagwell-print against `ls -f` on the same folders and prints the medians.
+"""Times tagwell-print against `ls -f` on the same folders, and measures its streaming output.
 
-usage: bench_print.py PATH/TO/tagwell-print
-Builds folders of 1,000, 10,000 and 100,000 empty files (half GIF names, in both cases, the rest
-JPEG and PNG), then runs both commands alternately: one warm-up, then five timed runs each.
+usage: bench_print.py PATH/TO/tagwell-print [--sizes 10000,100000,1000000] [--runs 7]
+                      [--stream-files 100000] [--location-bytes 100000]
+
+Listing: folders of empty files (half of them GIF names, in both cases, the rest JPEG and PNG);
+both commands run alternately into /dev/null, one warm-up each, then the medians of --runs runs.
+
+Streaming: a folder of --stream-files GIF files and a File location of --location-bytes bytes
+(about 10 GB of output at the defaults); peak memory and time from `/usr/bin/time -v` with the
+output to /dev/null, then the same run through a pipe into `wc -c`, which counts the bytes, next
+to `head -c` of as many bytes through the same kind of pipe as the floor.
 """
 
+import argparse
 import os
-import resource
+import re
 import statistics
 import subprocess
-import sys
 import tempfile
 import time
 
-RUNS = 5
-SIZES = (1_000, 10_000, 100_000)
 EXTENSIONS = (".gif", ".GIF", ".jpg", ".png")
 
 
-def make_folder(root, count):
-    folder = os.path.join(root, f"f{count}")
+def make_folder(root, name, count, extensions):
+    folder = os.path.join(root, name)
     os.mkdir(folder)
     for i in range(count):
-        open(os.path.join(folder, f"picture {i:06d}{EXTENSIONS[i % 4]}"), "w").close()
+        path = os.path.join(folder, f"picture {i:07d}{extensions[i % len(extensions)]}")
+        os.close(os.open(path, os.O_WRONLY | os.O_CREAT, 0o644))
     return folder
 
 
@@ -34,33 +40,75 @@ def timed(cmd):
     return time.perf_counter() - start
 
 
-def peak_rss_mib(cmd):
-    """Peak resident memory of one run of cmd, from the kernel's own accounting."""
-    pid = os.fork()
-    if pid == 0:
-        devnull = os.open(os.devnull, os.O_WRONLY)
-        os.dup2(devnull, 1)
-        os.execv(cmd[0], cmd)
-    _, _, usage = os.wait4(pid, 0)
-    return usage.ru_maxrss / 1024
+def time_v(cmd):
+    """Wall seconds and peak resident MiB of one run of cmd into /dev/null, from /usr/bin/time -v."""
+    done = subprocess.run(["/usr/bin/time", "-v"] + cmd, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.PIPE, text=True, check=True)
+    peak = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", done.stderr).group(1))
+    wall = re.search(r"Elapsed \(wall clock\) time \(h:mm:ss or m:ss\): ([\d:.]+)", done.stderr)
+    seconds = 0.0
+    for part in wall.group(1).split(":"):
+        seconds = seconds * 60 + float(part)
+    return seconds, peak / 1024
+
+
+def through_pipe(cmd):
+    """Seconds and bytes of cmd's output read through a pipe by `wc -c`."""
+    start = time.perf_counter()
+    producer = subprocess.Popen(cmd, stdout=subprocess.PIPE)
+    counted = subprocess.run(["wc", "-c"], stdin=producer.stdout, capture_output=True, text=True,
+                             check=True)
+    producer.stdout.close()
+    if producer.wait() != 0:
+        raise SystemExit(f"{cmd[0]} failed")
+    return time.perf_counter() - start, int(counted.stdout.split()[0])
+
+
+def listing(tool, root, sizes, runs):
+    print(f"{'files':>9} {'tagwell-print s':>16} {'ls -f s':>9} {'ratio':>6}"
+          f" {'peak MiB':>9}   (medians of {runs}, alternating, output to /dev/null)")
+    for count in sizes:
+        folder = make_folder(root, f"list{count}", count, EXTENSIONS)
+        ours = [tool, "--location", "images/", "--break", "4", folder]
+        theirs = ["/bin/ls", "-f", folder]
+        timed(ours), timed(theirs)
+        mine, base = [], []
+        for _ in range(runs):
+            mine.append(timed(ours))
+            base.append(timed(theirs))
+        m, b = statistics.median(mine), statistics.median(base)
+        _, peak = time_v(ours)
+        print(f"{count:>9} {m:>16.4f} {b:>9.4f} {m / b:>6.2f} {peak:>9.1f}", flush=True)
+
+
+def streaming(tool, root, files, location_bytes):
+    folder = make_folder(root, f"stream{files}", files, (".gif",))
+    cmd = [tool, "--location", "x" * (location_bytes - 1) + "/", folder]
+    print(f"\nstreaming: {files} GIF files, a File location of {location_bytes} bytes")
+    seconds, peak = time_v(cmd)
+    pipe_seconds, size = through_pipe(cmd)
+    floor_seconds, _ = through_pipe(["head", "-c", str(size), "/dev/zero"])
+    gb = size / 1e9
+    print(f"{'output GB':>10} {'to':>10} {'seconds':>8} {'GB/s':>6} {'peak MiB':>9}")
+    print(f"{gb:>10.2f} {'/dev/null':>10} {seconds:>8.2f} {gb / seconds:>6.2f} {peak:>9.1f}")
+    print(f"{gb:>10.2f} {'wc -c':>10} {pipe_seconds:>8.2f} {gb / pipe_seconds:>6.2f}")
+    print(f"{gb:>10.2f} {'(head -c)':>10} {floor_seconds:>8.2f} {gb / floor_seconds:>6.2f}"
+          "           the pipe's floor: the same bytes from /dev/zero")
 
 
 def main():
-    tool = os.path.abspath(sys.argv[1])
-    ls = ["/bin/ls", "-f"]
+    parser = argparse.ArgumentParser()
+    parser.add_argument("tool")
+    parser.add_argument("--sizes", default="10000,100000,1000000")
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--stream-files", type=int, default=100_000)
+    parser.add_argument("--location-bytes", type=int, default=100_000)
+    args = parser.parse_args()
+    tool = os.path.abspath(args.tool)
     with tempfile.TemporaryDirectory() as root:
-        print(f"{'files':>8} {'tagwell-print s':>16} {'ls -f s':>9} {'ratio':>6} {'peak MiB':>9}")
-        for count in SIZES:
-            folder = make_folder(root, count)
-            ours = [tool, "--location", "images/", "--break", "4", folder]
-            theirs = ls + [folder]
-            timed(ours), timed(theirs)
-            mine, base = [], []
-            for _ in range(RUNS):
-                mine.append(timed(ours))
-                base.append(timed(theirs))
-            m, b = statistics.median(mine), statistics.median(base)
-            print(f"{count:>8} {m:>16.4f} {b:>9.4f} {m / b:>6.2f} {peak_rss_mib(ours):>9.1f}")
+        listing(tool, root, [int(n) for n in args.sizes.split(",") if n], args.runs)
+        if args.stream_files > 0:
+            streaming(tool, root, args.stream_files, args.location_bytes)
 
 
 if __name__ == "__main__":

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 // tagwell-print: writes to standard output the tags that "Print Code" puts into an empty code box.
 
+#include "arguments.h"
+#include "output.h"
 #include "tagwell.h"
-
-#include <QCommandLineParser>
-#include <QCoreApplication>
+#include "version.h"
 
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
-enum ExitCode { Success = 0, FolderFailed = 1, BadArguments = 2 };
+enum ExitCode { Success = 0, Failed = 1, BadArguments = 2 };
 
 int fail(const QString &message, ExitCode code)
 {
@@ -18,53 +20,79 @@ int fail(const QString &message, ExitCode code)
     return code;
 }
 
+int writeFailed(const char *what, int error)
+{
+    return fail(QStringLiteral("cannot write the %1: %2")
+                        .arg(QLatin1StringView(what), QString::fromLocal8Bit(std::strerror(error))),
+                Failed);
+}
+
+// Writes a whole text (the help, the version) and closes standard output.
+int writeText(const QString &text, const char *what)
+{
+    int error = tagwellprint::writeAll(STDOUT_FILENO, text.toUtf8());
+    if (error == 0)
+        error = tagwellprint::closeOutput(STDOUT_FILENO);
+    return error == 0 ? Success : writeFailed(what, error);
+}
+
+QString folderFailureMessage(tagwell::ListingFailure failure, const QString &folder)
+{
+    using tagwell::ListingFailure;
+    const QString path = tagwell::printableFileName(folder);
+    switch (failure) {
+    case ListingFailure::NoFolder:
+        return QStringLiteral("the FOLDER argument is empty: give the path of a folder");
+    case ListingFailure::Missing:
+        return QStringLiteral("The folder \"%1\" does not exist.").arg(path);
+    case ListingFailure::NotAFolder:
+        return QStringLiteral("\"%1\" is not a folder.").arg(path);
+    case ListingFailure::Unreadable:
+        return QStringLiteral("The folder \"%1\" cannot be read.").arg(path);
+    case ListingFailure::PathTooLong:
+        return QStringLiteral("The folder path \"%1\" is too long.").arg(path);
+    case ListingFailure::None:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tagwell-print"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-            QStringLiteral("Writes one HTML image tag for every GIF picture of FOLDER."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption location(QStringLiteral("location"),
-                                      QStringLiteral("Text written in front of every file name."),
-                                      QStringLiteral("TEXT"));
-    const QCommandLineOption breakAfter(
-            QStringLiteral("break"),
-            QStringLiteral("Put <BR> after every NUMBER images (0: never)."),
-            QStringLiteral("NUMBER"), QStringLiteral("0"));
-    parser.addOption(location);
-    parser.addOption(breakAfter);
-    parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QStringLiteral("The folder whose GIF files are listed."));
-
-    if (!parser.parse(QCoreApplication::arguments()))
-        return fail(parser.errorText(), BadArguments);
-    if (parser.isSet(helpOption)) {
-        std::fputs(qUtf8Printable(parser.helpText()), stdout);
-        return Success;
-    }
-    const QStringList folders = parser.positionalArguments();
-    if (folders.size() != 1)
+    // Arguments are bytes: they are read from argv through the file-name codec, never through a
+    // locale's decoder, which would replace or drop some of them.
+    const tagwellprint::ArgumentReading reading = tagwellprint::readArguments(argc, argv);
+    if (!reading.error.isEmpty())
+        return fail(reading.error, BadArguments);
+    const tagwellprint::Arguments &arguments = reading.arguments;
+    if (arguments.help)
+        return writeText(tagwellprint::helpText(), "help");
+    if (arguments.version)
+        return writeText(QStringLiteral("tagwell-print " TAGWELL_VERSION "\n"), "version");
+    if (arguments.folders.size() != 1)
         return fail(QStringLiteral("give exactly one FOLDER (see --help)"), BadArguments);
 
-    const QString breakText = parser.value(breakAfter);
-    const tagwell::BreakNumberVerdict verdict = tagwell::acceptBreakNumber(breakText);
-    if (verdict != tagwell::BreakNumberVerdict::Accepted)
-        return fail(tagwell::refusalMessage(verdict), BadArguments);
+    const tagwell::BreakNumberReading breakNumber =
+            tagwell::acceptBreakNumber(arguments.breakNumber);
+    if (breakNumber.verdict != tagwell::BreakNumberVerdict::Accepted)
+        return fail(tagwell::refusalMessage(breakNumber.verdict), BadArguments);
 
-    const tagwell::PrintedCode printed = tagwell::printCode(
-            folders.front(), parser.value(location), *tagwell::convertBreakNumber(breakText));
-    if (!printed.listing.ok())
-        return fail(printed.listing.error, FolderFailed);
+    const tagwell::ImageListing listing = tagwell::listImages(arguments.folders.front());
+    if (!listing.ok())
+        return fail(folderFailureMessage(listing.failure, listing.folder), Failed);
 
-    const QByteArray bytes = printed.code.toUtf8();
-    if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != size_t(bytes.size())
-        || std::fflush(stdout) != 0) {
-        return fail(QStringLiteral("cannot write the code"), FolderFailed);
-    }
-    return Success;
+    // Streamed in blocks: the run may be far larger than memory.
+    int error = 0;
+    tagwell::BlockWriter out([&error](QByteArrayView block) {
+        error = tagwellprint::writeAll(STDOUT_FILENO, block);
+        return error == 0;
+    });
+    tagwell::writeTags(out, listing.names, arguments.fileLocation, breakNumber.value);
+    if (!arguments.noNewline && !listing.names.isEmpty())
+        out.write("\n");
+    if (out.finish())
+        error = tagwellprint::closeOutput(STDOUT_FILENO);
+    return error == 0 ? Success : writeFailed("code", error);
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "imagelisting.h"
 
+#include "filename.h"
+#include "listingreader.h"
+
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <vector>
@@ -19,7 +22,10 @@ namespace tagwell {
 
 namespace {
 
-constexpr char16_t firstEscape = 0xDC80;
+ImageListing failed(ListingFailure failure, const QString &folder)
+{
+    return { {}, failure, folder };
+}
 
 bool hasGifSuffix(QByteArrayView name)
 {
@@ -30,75 +36,95 @@ bool hasGifSuffix(QByteArrayView name)
             && (tail[3] | 0x20) == 'f';
 }
 
-// Length of the valid UTF-8 sequence at the start of `bytes`, or 0 when it is not one.
-qsizetype validSequenceLength(QByteArrayView bytes)
+// Appends the key that orders `name` as QString::compare() with Qt::CaseInsensitive does: every
+// code point folded on its own, and each UTF-16 code unit of the folded text written as UTF-8
+// writes a code point of that value (a surrogate too). That form keeps the order of the code
+// units, so keys compared byte by byte give the same order, far faster than folding both names
+// again, or comparing UTF-16, at each of the sort's comparisons.
+void appendFoldedKey(QByteArray &keys, QStringView name)
 {
-    const auto byte = [&](qsizetype i) { return static_cast<uchar>(bytes[i]); };
-    const uchar lead = byte(0);
-    qsizetype length = 0;
-    char32_t min = 0;
-    char32_t value = 0;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, min = 0x80, value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, min = 0x800, value = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, min = 0x10000, value = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length)
-        return 0;
-    for (qsizetype i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        value = (value << 6) | (byte(i) & 0x3F);
-    }
-    if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return 0;
-    return length;
-}
-
-// The text that QString::compare() with Qt::CaseInsensitive compares: every code point folded on
-// its own. Comparing these keys code unit by code unit gives the same order, far faster than
-// folding both names again at each of the sort's comparisons.
-QString foldedKey(const QString &name)
-{
-    QString key(name.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(key.data());
-    const auto *in = reinterpret_cast<const char16_t *>(name.constData());
+    const qsizetype start = keys.size();
+    keys.resize(start + 3 * name.size());
+    auto *out = reinterpret_cast<uchar *>(keys.data() + start);
+    const auto put = [&out](char16_t u) {
+        if (u < 0x80) {
+            *out++ = uchar(u);
+        } else if (u < 0x800) {
+            *out++ = uchar(0xC0 | (u >> 6));
+            *out++ = uchar(0x80 | (u & 0x3F));
+        } else {
+            *out++ = uchar(0xE0 | (u >> 12));
+            *out++ = uchar(0x80 | ((u >> 6) & 0x3F));
+            *out++ = uchar(0x80 | (u & 0x3F));
+        }
+    };
+    const char16_t *in = name.utf16();
     const qsizetype size = name.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = in[i];
         if (c < 0x80) {
-            out[i] = (c >= u'A' && c <= u'Z') ? c + 0x20 : c;
+            *out++ = uchar((c >= u'A' && c <= u'Z') ? c + 0x20 : c);
         } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
-            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, in[i + 1]));
-            out[i] = QChar::highSurrogate(folded);
-            out[++i] = QChar::lowSurrogate(folded);
+            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, in[++i]));
+            put(QChar::highSurrogate(folded));
+            put(QChar::lowSurrogate(folded));
         } else {
-            out[i] = static_cast<char16_t>(QChar::toCaseFolded(char32_t(c)));
+            put(static_cast<char16_t>(QChar::toCaseFolded(char32_t(c))));
         }
     }
-    return key;
+    keys.truncate(reinterpret_cast<char *>(out) - keys.constData());
+}
+
+// The next eight bytes of a key as a number in the keys' order: read big-endian, and padded with
+// zeros where fewer than eight are left.
+quint64 keyWord(const char *bytes, qsizetype left)
+{
+    if (left >= 8)
+        return qFromBigEndian<quint64>(bytes);
+    quint64 word = 0;
+    for (qsizetype b = 0; b < 8; ++b)
+        word = (word << 8) | (b < left ? uchar(bytes[b]) : 0);
+    return word;
 }
 
 void sortByName(QStringList &names)
 {
+    // The keys sit side by side in one block; each entry carries its key's first eight bytes as
+    // a number, which settles most comparisons without reading the block.
     struct Entry
     {
-        QString key;
+        quint64 head;
+        qsizetype offset;
+        qsizetype size;
         qsizetype index;
     };
+    qsizetype room = 0;
+    for (const QString &name : std::as_const(names))
+        room += 3 * name.size();
+    QByteArray keys;
+    keys.reserve(room);
     std::vector<Entry> entries;
     entries.reserve(names.size());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        entries.push_back({ foldedKey(names[i]), i });
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const qsizetype offset = keys.size();
+        appendFoldedKey(keys, names[i]);
+        const qsizetype size = keys.size() - offset;
+        entries.push_back({ keyWord(keys.constData() + offset, size), offset, size, i });
+    }
+    const char *const base = keys.constData();
     std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
-        if (const int byFold = QStringView(a.key).compare(QStringView(b.key)))
-            return byFold < 0;
+        if (a.head != b.head)
+            return a.head < b.head;
+        // Word by word: the keys are short, and a call to memcmp() costs more than they do.
+        const qsizetype common = qMin(a.size, b.size);
+        for (qsizetype k = 8; k < common; k += 8) {
+            const quint64 wordA = keyWord(base + a.offset + k, common - k);
+            const quint64 wordB = keyWord(base + b.offset + k, common - k);
+            if (wordA != wordB)
+                return wordA < wordB;
+        }
+        if (a.size != b.size)
+            return a.size < b.size;
         return names[a.index] < names[b.index];
     });
     QStringList sorted;
@@ -108,7 +134,7 @@ void sortByName(QStringList &names)
     names = std::move(sorted);
 }
 
-#ifdef Q_OS_UNIX
+#ifdef TAGWELL_LISTING_READER
 bool isRegularFile(int dirFd, const dirent &entry)
 {
     if (entry.d_type == DT_REG)
@@ -120,30 +146,34 @@ bool isRegularFile(int dirFd, const dirent &entry)
     return fstatat(dirFd, entry.d_name, &target, 0) == 0 && S_ISREG(target.st_mode);
 }
 
-ImageListing scanFolder(const QString &folder)
+ImageListing scanFolder(const QString &folder, detail::ReadEntry readEntry)
 {
-    const QByteArray path = QFile::encodeName(folder);
+    const QByteArray path = fileNameBytes(folder);
     struct stat info;
     if (stat(path.constData(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENAMETOOLONG)
-            return { {}, missingFolderMessage(folder) };
-        return { {}, unreadableFolderMessage(folder) };
+        if (errno == ENAMETOOLONG)
+            return failed(ListingFailure::PathTooLong, folder);
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
+            return failed(ListingFailure::Missing, folder);
+        return failed(ListingFailure::Unreadable, folder);
     }
     if (!S_ISDIR(info.st_mode))
-        return { {}, notAFolderMessage(folder) };
+        return failed(ListingFailure::NotAFolder, folder);
 
     const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR *dir = fd < 0 ? nullptr : fdopendir(fd);
     if (!dir) {
         if (fd >= 0)
             close(fd);
-        return { {}, unreadableFolderMessage(folder) };
+        return failed(ListingFailure::Unreadable, folder);
     }
 
-    ImageListing listing;
+    ImageListing listing{ {}, ListingFailure::None, folder };
+    // A read that fails part way ends the loop like the end of the folder; only errno tells them
+    // apart, and a partial list must not pass for the folder's contents.
     for (;;) {
         errno = 0;
-        const dirent *entry = readdir(dir);
+        const dirent *entry = readEntry(dir);
         if (!entry)
             break;
         const QByteArrayView name(entry->d_name);
@@ -154,22 +184,40 @@ ImageListing scanFolder(const QString &folder)
     const bool readFailed = errno != 0;
     closedir(dir);
     if (readFailed)
-        return { {}, unreadableFolderMessage(folder) };
+        return failed(ListingFailure::Unreadable, folder);
     return listing;
 }
 #else
+[[nodiscard]] bool hasEscapedByte(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (escapedByte(text, i) >= 0)
+            return true;
+    }
+    return false;
+}
+
+// Through Qt, which takes and gives paths as text. Its text for a UTF-8 name is the file-name
+// codec's; it leaves out the names that are not UTF-8, having no text for them: this listing
+// cannot see them.
 ImageListing scanFolder(const QString &folder)
 {
-    const QFileInfo info(folder);
+    // The codec's bytes, so that a folder text with escaped bytes opens the folder they name;
+    // a path whose bytes are not UTF-8 has no text that Qt would open.
+    const QString path = decodeFileName(fileNameBytes(folder));
+    if (hasEscapedByte(path))
+        return failed(ListingFailure::Unreadable, folder);
+    const QFileInfo info(path);
     if (!info.exists())
-        return { {}, missingFolderMessage(folder) };
+        return failed(ListingFailure::Missing, folder);
     if (!info.isDir())
-        return { {}, notAFolderMessage(folder) };
+        return failed(ListingFailure::NotAFolder, folder);
     if (!info.isReadable())
-        return { {}, unreadableFolderMessage(folder) };
-    ImageListing listing;
-    // QDir::Files leaves out hidden and system files unless asked for them.
-    QDirIterator it(folder, { QStringLiteral("*.gif") }, QDir::Files | QDir::NoDotAndDotDot);
+        return failed(ListingFailure::Unreadable, folder);
+    ImageListing listing{ {}, ListingFailure::None, folder };
+    // QDir::Files leaves out hidden files, folders, links to folders, dangling links and special
+    // files (those are system files) unless asked for them.
+    QDirIterator it(path, { QStringLiteral("*.gif") }, QDir::Files | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         listing.names.append(it.fileName());
@@ -180,74 +228,44 @@ ImageListing scanFolder(const QString &folder)
 
 } // namespace
 
-ImageListing listImages(const QString &folder)
+namespace {
+
+// Why a folder text is refused before the system is asked, or None.
+ListingFailure textFailure(const QString &folder)
 {
     if (folder.trimmed().isEmpty())
-        return { {}, noFolderMessage() };
+        return ListingFailure::NoFolder;
     // A NUL would cut the path short and list some other folder.
     if (folder.contains(QChar(0)))
-        return { {}, missingFolderMessage(folder) };
+        return ListingFailure::Missing;
+    return ListingFailure::None;
+}
 
-    ImageListing listing = scanFolder(folder);
+} // namespace
+
+#ifdef TAGWELL_LISTING_READER
+ImageListing detail::listImages(const QString &folder, ReadEntry readEntry)
+{
+    if (const ListingFailure failure = textFailure(folder); failure != ListingFailure::None)
+        return failed(failure, folder);
+    ImageListing listing = scanFolder(folder, readEntry);
     sortByName(listing.names);
     return listing;
 }
 
-QString decodeFileName(QByteArrayView bytes)
+ImageListing listImages(const QString &folder)
 {
-    if (bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
-    QString text;
-    text.reserve(bytes.size());
-    while (!bytes.isEmpty()) {
-        const qsizetype length = validSequenceLength(bytes);
-        if (length == 0) {
-            text.append(QChar(firstEscape + (static_cast<uchar>(bytes[0]) - 0x80)));
-            bytes = bytes.sliced(1);
-        } else {
-            text.append(QString::fromUtf8(bytes.first(length)));
-            bytes = bytes.sliced(length);
-        }
-    }
-    return text;
+    return detail::listImages(folder, &readdir);
 }
-
-int escapedByte(QStringView text, qsizetype i)
+#else
+ImageListing listImages(const QString &folder)
 {
-    const char16_t u = text[i].unicode();
-    if (u < firstEscape || u > firstEscape + 0x7F || (i > 0 && text[i - 1].isHighSurrogate()))
-        return -1;
-    return 0x80 + (u - firstEscape);
+    if (const ListingFailure failure = textFailure(folder); failure != ListingFailure::None)
+        return failed(failure, folder);
+    ImageListing listing = scanFolder(folder);
+    sortByName(listing.names);
+    return listing;
 }
-
-QString displayFileName(const QString &name)
-{
-    QString shown = name;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (escapedByte(name, i) >= 0)
-            shown[i] = QChar::ReplacementCharacter;
-    }
-    return shown;
-}
-
-QString noFolderMessage()
-{
-    return QStringLiteral("Choose a folder first: type its path or press Browse...");
-}
-
-QString missingFolderMessage(const QString &folder)
-{
-    return QStringLiteral("The folder \"%1\" does not exist.").arg(folder);
-}
-
-QString notAFolderMessage(const QString &folder)
-{
-    return QStringLiteral("\"%1\" is not a folder.").arg(folder);
-}
-
-QString unreadableFolderMessage(const QString &folder)
-{
-    return QStringLiteral("The folder \"%1\" cannot be read.").arg(folder);
-}
+#endif
 
 } // namespace tagwell

@@ -73,17 +73,12 @@ std::optional<qint16> convertBreakNumber(QStringView text)
     return static_cast<qint16>(value);
 }
 
-BreakNumberVerdict acceptBreakNumber(QStringView text)
+BreakNumberReading acceptBreakNumber(QStringView text)
 {
     const std::optional<qint16> value = convertBreakNumber(text);
     if (!value)
-        return BreakNumberVerdict::NotANumber;
-    return *value < 0 ? BreakNumberVerdict::Negative : BreakNumberVerdict::Accepted;
-}
-
-QString refusalTitle()
-{
-    return QStringLiteral("Oh No!");
+        return { BreakNumberVerdict::NotANumber, 0 };
+    return { *value < 0 ? BreakNumberVerdict::Negative : BreakNumberVerdict::Accepted, *value };
 }
 
 QString negativeBreakNumberMessage()

@@ -28,11 +28,16 @@ struct OptionTexts
 
 enum class BreakNumberVerdict { Accepted, Negative, NotANumber };
 
-// Whether the Options window may close with this Break number.
-[[nodiscard]] BreakNumberVerdict acceptBreakNumber(QStringView text);
+struct BreakNumberReading
+{
+    BreakNumberVerdict verdict;
+    qint16 value; // the number read; 0 when the text is not one
+};
 
-// The refusal texts, shown in a message box titled refusalTitle().
-[[nodiscard]] QString refusalTitle();
+// Whether the Options window may close with this Break number, and the number it holds.
+[[nodiscard]] BreakNumberReading acceptBreakNumber(QStringView text);
+
+// Why a Break number was refused, in the user's words.
 [[nodiscard]] QString negativeBreakNumberMessage();
 [[nodiscard]] QString invalidBreakNumberMessage();
 [[nodiscard]] QString refusalMessage(BreakNumberVerdict verdict);

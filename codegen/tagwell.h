@@ -3,14 +3,18 @@
 
 // The code generator behind Tagwell, free of any window toolkit.
 //
-// listImages() gives the GIF names of a folder, OptionTexts holds the File location and the Break
-// number as typed, convertBreakNumber() reads the latter, and generateTags() turns the names and
-// the options into the run of image tags that "Print Code" inserts. printCode() joins the three
-// for callers that start from a folder text, such as the command-line front end.
+// listImages() gives the GIF names of a folder, or a ListingFailure that each front end words
+// for its user; the names are text of the file-name codec (filename.h), which keeps every byte
+// of a name and gives their shown and URL forms. OptionTexts holds the File location and the
+// Break number as typed, acceptBreakNumber() reads the latter, and generateTags() turns the names
+// and the options into the run of image tags that "Print Code" inserts. printCode() joins them
+// for callers that start from a folder text.
 
+#include "filename.h"
 #include "imagelisting.h"
 #include "optiontexts.h"
 #include "taggenerator.h"
+#include "tagstream.h"
 
 namespace tagwell {
 

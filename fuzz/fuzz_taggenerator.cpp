@@ -3,7 +3,7 @@
 // then the File location up to a NUL, then file names separated by '/' as raw bytes, decoded as
 // the listing decodes them.
 
-#include "imagelisting.h"
+#include "filename.h"
 #include "taggenerator.h"
 
 #include "require.h"
@@ -16,35 +16,16 @@ using namespace tagwell;
 
 namespace {
 
-// The name's bytes back from its encoded form in a tag; aborts on anything an encoded name may
-// not hold, and stops at the closing quote, whose position it reports.
+// The name's bytes back from its encoded form in a tag, up to the closing quote, whose position
+// it reports; fails on anything an encoded name may not hold.
 QByteArray decodeUntilQuote(QStringView run, qsizetype &at)
 {
-    QByteArray bytes;
-    for (; at < run.size(); ++at) {
-        const QChar c = run[at];
-        if (c == u'"')
-            return bytes;
-        require(c != u'#' && c != u'?' && c != u':' && c != u'\\' && c >= u' ' && c != QChar(0x7F));
-        if (c == u'%') {
-            bool ok = false;
-            require(at + 2 < run.size());
-            const int byte = run.sliced(at + 1, 2).toInt(&ok, 16);
-            require(ok);
-            bytes.append(char(byte));
-            at += 2;
-        } else if (c == u'&') {
-            require(run.sliced(at).startsWith(u"&amp;"));
-            bytes.append('&');
-            at += 4;
-        } else {
-            const qsizetype length = c.isHighSurrogate() && at + 1 < run.size() ? 2 : 1;
-            bytes.append(run.sliced(at, length).toUtf8());
-            at += length - 1;
-        }
-    }
-    require(false); // no closing quote
-    return bytes;
+    const qsizetype quote = run.indexOf(u'"', at);
+    require(quote >= 0);
+    const std::optional<QByteArray> bytes = decodeTagSource(run.sliced(at, quote - at));
+    require(bytes.has_value());
+    at = quote;
+    return *bytes;
 }
 
 } // namespace

@@ -1,29 +1,62 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs, with apt-get, whichever of the given package groups' packages are missing.
-#   install-deps.sh build        compiler, CMake, Qt 6 and the fonts the windows use
-#   install-deps.sh test         also what the tests drive: Xvfb, xdotool, xclip, clang's sanitizers
+#   install-deps.sh build        compiler, CMake, Qt 6 (with its Wayland plugin), the fonts the
+#                                windows use, and rsvg-convert, which renders the icons
+#   install-deps.sh test         also what the tests drive and check with: Xvfb, xdotool, xclip,
+#                                clang's sanitizers, the metadata validators, cpack's and
+#                                lintian's helpers
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fontconfig fonts-dejavu-core fonts-dejavu-extra)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland fontconfig fonts-dejavu-core
+    fonts-dejavu-extra librsvg2-bin gzip pkg-config)
+test_group=false
 for group in "$@"; do
     case "$group" in
     build) ;;
-    test) packages+=(xvfb xauth xdotool xclip clang libclang-rt-14-dev util-linux python3) ;;
+    test)
+        test_group=true
+        packages+=(xvfb xauth xdotool xclip clang util-linux python3
+            desktop-file-utils appstream lintian dpkg-dev fakeroot file binutils man-db time)
+        ;;
     *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
     esac
 done
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-        || missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null \
+        || { echo "install-deps.sh: not root and no sudo: cannot install packages" >&2; exit 1; }
+    as_root=(sudo)
+fi
+# sudo resets the environment, so the front end is set by env on the far side of it.
+apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
+updated=false
+update_once() { $updated || apt_get update -qq; updated=true; }
+apt_install() {
+    local missing=() package
+    for package in "$@"; do installed "$package" || missing+=("$package"); done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    update_once
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
+    for package in "${missing[@]}"; do
+        installed "$package" || { echo "install-deps.sh: $package did not install" >&2; exit 1; }
+    done
+}
+
+apt_install "${packages[@]}"
+
+if $test_group; then
+    # The sanitizer and fuzzer runtimes of the clang that is installed: libclang-rt-N-dev, or on
+    # a Debian before clang 13 split them out, libclang-common-N-dev.
+    major=$(clang -dumpversion | cut -d. -f1)
+    runtime=libclang-rt-$major-dev
+    if ! installed "$runtime"; then
+        update_once
+        apt-cache show "$runtime" >/dev/null 2>&1 || runtime=libclang-common-$major-dev
+    fi
+    apt_install "$runtime"
+fi

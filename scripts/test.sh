@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds Tagwell and runs every test: the plain build, the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and both fuzz targets for a bounded time.
+# Installs what is missing, builds Tagwell and runs every test: the plain build (benchmarks built
+# too), the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the core's tests
+# against the portable folder listing, and the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build test
 fuzz_seconds=${TAGWELL_FUZZ_SECONDS:-60}
 
 echo "== build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWELL_BENCH=ON
 cmake --build build
 ctest --test-dir build --output-on-failure
 
@@ -21,8 +22,15 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 ctest --test-dir build-asan --output-on-failure
 
+echo "== portable folder listing (QDirIterator) and the core's tests"
+core_tests=(tst_filename tst_imagelisting tst_taggenerator tst_tagwellprint tst_optiontexts)
+cmake -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTAGWELL_PORTABLE_LISTING=ON
+cmake --build build-portable --target "${core_tests[@]}"
+ctest --test-dir build-portable --output-on-failure -R "^($(IFS='|'; echo "${core_tests[*]}"))\$"
+
 echo "== fuzzing, ${fuzz_seconds} s a target"
-for target in breaknumber taggenerator; do
+for target in breaknumber filename taggenerator; do
     found=$(mktemp -d)
     build-asan/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -print_final_stats=1 \
         -artifact_prefix="$found/" "$found" "fuzz/corpus/$target" 2>"$found/log" \

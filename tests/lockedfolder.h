@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
-#include <unistd.h>
+#ifdef Q_OS_UNIX
+# include <unistd.h>
+#endif
 
 class LockedFolder
 {
@@ -33,7 +36,14 @@ public:
 
     [[nodiscard]] bool isValid() const { return m_ok; }
     [[nodiscard]] QString path() const { return m_dir.filePath("locked"); }
-    [[nodiscard]] static bool runAsRoot() { return ::geteuid() == 0; }
+    [[nodiscard]] static bool runAsRoot()
+    {
+#ifdef Q_OS_UNIX
+        return ::geteuid() == 0;
+#else
+        return false; // setpriv and "nobody" are Linux's
+#endif
+    }
 
     // Starts `program`, as "nobody" when running as root, with a home of its own.
     void start(QProcess &process, const QString &program, const QStringList &arguments) const

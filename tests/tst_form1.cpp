@@ -1,26 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
+#include "codebox.h"
+#include "fixtures.h"
+#include "foldermessages.h"
 #include "frmHowTo.h"
 #include "frmOptions.h"
+#include "lockedfolder.h"
 #include "metrics.h"
 #include "modalanswerer.h"
+#include "runlimit.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace tagwell::ui;
+using tagwell::BreakNumberVerdict;
+using tagwell::ListingFailure;
 
 namespace {
+
+const QString lockedFolderVariable = QStringLiteral("TAGWELL_TEST_LOCKED_FOLDER");
 
 QString tags(const QStringList &names)
 {
@@ -32,10 +43,7 @@ QString tags(const QStringList &names)
 
 QStringList listed(const QListWidget *list)
 {
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names.append(list->item(i)->text());
-    return names;
+    return fixtures::shownTexts(list);
 }
 
 } // namespace
@@ -49,6 +57,7 @@ private slots:
     void cleanup();
 
     void startUpState();
+    void clientSize();
     void geometry_data();
     void geometry();
     void tabOrder();
@@ -58,8 +67,16 @@ private slots:
     void printCodeWithoutImagesKeepsSelection();
     void printCodeFailure_data();
     void printCodeFailure();
-    void focusSelectsToTheEnd_data();
-    void focusSelectsToTheEnd();
+    void printCodeFromFolderTexts_data();
+    void printCodeFromFolderTexts();
+    void folderRemovedAfterBrowse();
+    void unreadableFolder();
+    void breakNumbers_data();
+    void breakNumbers();
+    void focusByKeySelectsToTheEnd_data();
+    void focusByKeySelectsToTheEnd();
+    void clickPlacesTheInsertionPoint_data();
+    void clickPlacesTheInsertionPoint();
     void codeBoxTabLeavesIt();
     void clearCode_data();
     void clearCode();
@@ -67,17 +84,21 @@ private slots:
     void copyToClipboard();
     void exitClosesEveryWindow_data();
     void exitClosesEveryWindow();
+    void printCodeRefusesRunTooLargeForTheBox_data();
+    void printCodeRefusesRunTooLargeForTheBox();
+    void failureMessageEscapesControlCharacters_data();
+    void failureMessageEscapesControlCharacters();
+    void printCodeKeepsEveryByteOfNames();
 
 private:
     template<typename T>
     T *child(const char *name) const
     {
-        T *widget = m_form->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no child %s", name);
-        return widget;
+        return fixtures::child<T>(m_form.get(), name);
     }
     void typeFolder(const QString &folder);
+    // Presses "Print Code" with `folder` in the folder box; gives the message shown, if any.
+    QString printCode(const QString &folder);
     void click(const char *button)
     {
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
@@ -90,10 +111,7 @@ private:
 void TestForm1::init()
 {
     m_dir = QTemporaryDir();
-    for (const char *name : { "b.gif", "A.GIF", "c.jpg" }) {
-        QFile file(m_dir.filePath(QLatin1String(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(fixtures::makeFiles(m_dir.path(), { "b.gif", "A.GIF", "c.jpg" }));
     QVERIFY(QDir::setCurrent(m_dir.path()));
     m_form = std::make_unique<Form1>();
     m_form->show();
@@ -113,6 +131,21 @@ void TestForm1::typeFolder(const QString &folder)
     QTest::keyClicks(box, folder);
 }
 
+QString TestForm1::printCode(const QString &folder)
+{
+    ModalAnswerer answerer;
+    QString shown;
+    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+        shown = box->windowTitle() + ": " + box->text();
+        box->accept();
+    });
+    child<QLineEdit>("Text2")->setText(folder);
+    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    if (!answerer.unexpected().isEmpty())
+        return "unexpected " + answerer.unexpected().join(", ");
+    return shown;
+}
+
 void TestForm1::startUpState()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Tagwell"));
@@ -120,7 +153,7 @@ void TestForm1::startUpState()
     // Before a folder is chosen, the list shows the working folder.
     QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "A.GIF", "b.gif" }));
     QVERIFY(child<QLineEdit>("Text2")->text().isEmpty());
-    QVERIFY(child<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
+    QVERIFY(child<CodeBox>("Text1")->text().isEmpty());
 
     QWidgetList visible;
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -137,43 +170,35 @@ void TestForm1::startUpState()
     QVERIFY(!m_form->windowIcon().isNull());
 }
 
+void TestForm1::clientSize()
+{
+    QCOMPARE(m_form->centralWidget()->size(), twipsSize(5640, 3045));
+}
+
 void TestForm1::geometry_data()
 {
-    QTest::addColumn<QString>("name");
+    // The row name is the control's name.
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("twips");
 
-    QTest::newRow("Frame1") << "Frame1"
-                            << "client" << QRect(0, 120, 1815, 2895);
-    QTest::newRow("File1") << "File1"
-                           << "Frame1" << QRect(120, 240, 1575, 2040);
-    QTest::newRow("Command1") << "Command1"
-                              << "Frame1" << QRect(360, 2520, 1095, 255);
-    QTest::newRow("Frame3") << "Frame3"
-                            << "client" << QRect(1920, 120, 3735, 615);
-    QTest::newRow("Text2") << "Text2"
-                           << "Frame3" << QRect(120, 240, 2415, 285);
-    QTest::newRow("Command3") << "Command3"
-                              << "Frame3" << QRect(2640, 240, 975, 255);
-    QTest::newRow("Frame2") << "Frame2"
-                            << "client" << QRect(1920, 840, 3735, 2175);
-    QTest::newRow("Text1") << "Text1"
-                           << "Frame2" << QRect(120, 240, 3495, 1455);
-    QTest::newRow("Command2") << "Command2"
-                              << "Frame2" << QRect(240, 1800, 1575, 255);
-    QTest::newRow("Command4") << "Command4"
-                              << "Frame2" << QRect(2040, 1800, 1455, 255);
+    QTest::newRow("Frame1") << "client" << QRect(0, 120, 1815, 2895);
+    QTest::newRow("File1") << "Frame1" << QRect(120, 240, 1575, 2040);
+    QTest::newRow("Command1") << "Frame1" << QRect(360, 2520, 1095, 255);
+    QTest::newRow("Frame3") << "client" << QRect(1920, 120, 3735, 615);
+    QTest::newRow("Text2") << "Frame3" << QRect(120, 240, 2415, 285);
+    QTest::newRow("Command3") << "Frame3" << QRect(2640, 240, 975, 255);
+    QTest::newRow("Frame2") << "client" << QRect(1920, 840, 3735, 2175);
+    QTest::newRow("Text1") << "Frame2" << QRect(120, 240, 3495, 1455);
+    QTest::newRow("Command2") << "Frame2" << QRect(240, 1800, 1575, 255);
+    QTest::newRow("Command4") << "Frame2" << QRect(2040, 1800, 1455, 255);
 }
 
 void TestForm1::geometry()
 {
-    QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, twips);
 
-    QCOMPARE(m_form->centralWidget()->size(), twipsSize(5640, 3045));
-    const auto *widget = m_form->findChild<QWidget *>(name);
-    QVERIFY(widget);
+    const auto *widget = child<QWidget>(QTest::currentDataTag());
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     const QRect expected = twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
     QCOMPARE(widget->geometry(), expected);
@@ -203,14 +228,11 @@ void TestForm1::tabOrder()
 void TestForm1::printCodeFromTypedFolder()
 {
     QTemporaryDir other;
-    for (const char *name : { "z.gif", "y.GIF" }) {
-        QFile file(other.filePath(QLatin1String(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(fixtures::makeFiles(other.path(), { "z.gif", "y.GIF" }));
     typeFolder(other.path());
     click("Command1");
     QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "y.GIF", "z.gif" }));
-    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), tags({ "y.GIF", "z.gif" }));
+    QCOMPARE(child<CodeBox>("Text1")->text(), tags({ "y.GIF", "z.gif" }));
 }
 
 void TestForm1::printCodeTwice()
@@ -218,68 +240,63 @@ void TestForm1::printCodeTwice()
     typeFolder(m_dir.path());
     click("Command1");
     click("Command1");
-    auto *code = child<QPlainTextEdit>("Text1");
-    QCOMPARE(code->toPlainText(), tags({ "A.GIF", "b.gif" }).repeated(2));
-    QCOMPARE(code->textCursor().position(), code->toPlainText().size());
+    auto *code = child<CodeBox>("Text1");
+    QCOMPARE(code->text(), tags({ "A.GIF", "b.gif" }).repeated(2));
+    QCOMPARE(code->position(), code->text().size());
     // Each run is one undo step.
     code->undo();
-    QCOMPARE(code->toPlainText(), tags({ "A.GIF", "b.gif" }));
+    QCOMPARE(code->text(), tags({ "A.GIF", "b.gif" }));
 }
 
 void TestForm1::printCodeReplacesSelection()
 {
-    auto *code = child<QPlainTextEdit>("Text1");
-    code->setPlainText("head SELECTED tail");
-    QTextCursor cursor = code->textCursor();
-    cursor.setPosition(5);
-    cursor.setPosition(13, QTextCursor::KeepAnchor);
-    code->setTextCursor(cursor);
+    auto *code = child<CodeBox>("Text1");
+    code->setText("head SELECTED tail");
+    code->setSelection(5, 13);
 
     typeFolder(m_dir.path());
     click("Command1");
     const QString run = tags({ "A.GIF", "b.gif" });
-    QCOMPARE(code->toPlainText(), "head " + run + " tail");
-    QCOMPARE(code->textCursor().position(), 5 + run.size());
-    QVERIFY(!code->textCursor().hasSelection());
+    QCOMPARE(code->text(), "head " + run + " tail");
+    QCOMPARE(code->position(), 5 + run.size());
+    QVERIFY(!code->hasSelection());
 }
 
 void TestForm1::printCodeWithoutImagesKeepsSelection()
 {
     QTemporaryDir empty;
-    auto *code = child<QPlainTextEdit>("Text1");
-    code->setPlainText("keep me");
+    auto *code = child<CodeBox>("Text1");
+    code->setText("keep me");
     code->selectAll();
     typeFolder(empty.path());
     click("Command1");
-    QCOMPARE(code->toPlainText(), QStringLiteral("keep me"));
-    QCOMPARE(code->textCursor().selectedText(), QStringLiteral("keep me"));
+    QCOMPARE(code->text(), QStringLiteral("keep me"));
+    QCOMPARE(code->selectedText(), QStringLiteral("keep me"));
     QCOMPARE(child<QListWidget>("File1")->count(), 0);
 }
 
 void TestForm1::printCodeFailure_data()
 {
     QTest::addColumn<QString>("folder"); // DIR stands for the fixture folder
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<ListingFailure>("failure");
 
-    QTest::newRow("empty") << ""
-                           << "Choose a folder first: type its path or press Browse...";
-    QTest::newRow("missing") << "DIR/gone"
-                             << "The folder \"DIR/gone\" does not exist.";
-    QTest::newRow("a file") << "DIR/b.gif"
-                            << "\"DIR/b.gif\" is not a folder.";
-    QTest::newRow("markup") << "<b>DIR</b>"
-                            << "The folder \"<b>DIR</b>\" does not exist.";
+    QTest::newRow("empty") << "" << ListingFailure::NoFolder;
+    QTest::newRow("blanks only") << "   " << ListingFailure::NoFolder;
+    QTest::newRow("missing") << "DIR/gone" << ListingFailure::Missing;
+    QTest::newRow("through a regular file") << "DIR/b.gif/x" << ListingFailure::Missing;
+    QTest::newRow("a file") << "DIR/b.gif" << ListingFailure::NotAFolder;
+    QTest::newRow("markup") << "<b>DIR</b>" << ListingFailure::Missing;
 }
 
 void TestForm1::printCodeFailure()
 {
     QFETCH(QString, folder);
-    QFETCH(QString, message);
+    QFETCH(ListingFailure, failure);
     folder.replace("DIR", m_dir.path());
-    message.replace("DIR", m_dir.path());
 
-    auto *code = child<QPlainTextEdit>("Text1");
-    code->setPlainText("untouched");
+    auto *code = child<CodeBox>("Text1");
+    code->setText("untouched");
+    code->setSelection(code->length(), code->length());
     QVERIFY(child<QListWidget>("File1")->count() > 0);
 
     QString shownTitle, shownText;
@@ -290,7 +307,7 @@ void TestForm1::printCodeFailure()
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->textFormat(), Qt::PlainText); // a path is never read as markup
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
     });
     typeFolder(folder);
     click("Command1");
@@ -298,66 +315,264 @@ void TestForm1::printCodeFailure()
     QVERIFY(answerer.allAnswered());
     QCOMPARE(answerer.unexpected(), QStringList());
     QCOMPARE(shownTitle, QStringLiteral("Tagwell"));
-    QCOMPARE(shownText, message);
+    QCOMPARE(shownText, folderFailureMessage(failure, folder));
     QCOMPARE(child<QListWidget>("File1")->count(), 0);
-    QCOMPARE(code->toPlainText(), QStringLiteral("untouched"));
+    QCOMPARE(code->text(), QStringLiteral("untouched"));
 }
 
-void TestForm1::focusSelectsToTheEnd_data()
+void TestForm1::printCodeFromFolderTexts_data()
+{
+    QTest::addColumn<QString>("folder"); // DIR stands for the fixture folder
+
+    QTest::newRow("relative") << "pics";
+    QTest::newRow("trailing separator") << "DIR/pics/";
+}
+
+void TestForm1::printCodeFromFolderTexts()
+{
+    QFETCH(QString, folder);
+    folder.replace("DIR", m_dir.path());
+    QVERIFY(fixtures::makeFolder(m_dir.filePath("pics"), { "a.gif", "b.gif" }));
+
+    auto *code = child<CodeBox>("Text1");
+    auto *list = child<QListWidget>("File1");
+    code->setText("before");
+    code->setSelection(code->length(), code->length());
+    list->addItem("stale.gif");
+
+    QCOMPARE(printCode(folder), QString());
+    QCOMPARE(listed(list), (QStringList{ "a.gif", "b.gif" }));
+    QCOMPARE(code->text(), "before" + tags({ "a.gif", "b.gif" }));
+}
+
+void TestForm1::folderRemovedAfterBrowse()
+{
+    const QString folder = m_dir.filePath("pics");
+    QVERIFY(fixtures::makeFolder(folder, { "a.gif", "b.gif" }));
+    {
+        ModalAnswerer browse;
+        browse.answer<QFileDialog>([&](QFileDialog *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            name->setText(folder);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(child<QPushButton>("Command3"), Qt::LeftButton);
+        QVERIFY(browse.allAnswered());
+        QCOMPARE(child<QListWidget>("File1")->count(), 2);
+    }
+
+    QVERIFY(QDir(folder).removeRecursively());
+    child<CodeBox>("Text1")->setText("kept");
+    ModalAnswerer print;
+    QString shown;
+    print.answer<QMessageBox>([&](QMessageBox *box) {
+        shown = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(shown, folderFailureMessage(ListingFailure::Missing, folder));
+    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<CodeBox>("Text1")->text(), QStringLiteral("kept"));
+}
+
+void TestForm1::unreadableFolder()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file permissions do not shut a folder on this system");
+#endif
+    // As root, the case runs again in a copy of this program as a user the folder shuts out.
+    const QString given = qEnvironmentVariable(lockedFolderVariable.toLatin1());
+    const LockedFolder locked;
+    QVERIFY(locked.isValid());
+    if (LockedFolder::runAsRoot() && given.isEmpty()) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(lockedFolderVariable, locked.path());
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        locked.start(process, QCoreApplication::applicationFilePath(), { "unreadableFolder" });
+        const fixtures::Run run = fixtures::finished(process, 60000);
+        QVERIFY2(run.exitCode == 0, run.out.constData());
+        return;
+    }
+
+    const QString folder = given.isEmpty() ? locked.path() : given;
+    child<CodeBox>("Text1")->setText("kept");
+    QCOMPARE(printCode(folder),
+             "Tagwell: " + folderFailureMessage(ListingFailure::Unreadable, folder));
+    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<CodeBox>("Text1")->text(), QStringLiteral("kept"));
+}
+
+void TestForm1::breakNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    QTest::addColumn<QString>("tails"); // the tags' tails after Print Code: . plain, B break
+
+    const QString negative = tagwell::refusalMessage(BreakNumberVerdict::Negative);
+    const QString notANumber = tagwell::refusalMessage(BreakNumberVerdict::NotANumber);
+    QTest::newRow("0") << "0"
+                       << ""
+                       << "....";
+    QTest::newRow("-0") << "-0"
+                        << ""
+                        << "....";
+    QTest::newRow("1") << "1"
+                       << ""
+                       << "BBBB";
+    QTest::newRow("blank then 3") << " 3"
+                                  << ""
+                                  << "..B.";
+    QTest::newRow("1.5 rounds to 2") << "1.5"
+                                     << ""
+                                     << ".B.B";
+    QTest::newRow("2.5 rounds to 2") << "2.5"
+                                     << ""
+                                     << ".B.B";
+    QTest::newRow("-.5 rounds to 0") << "-.5"
+                                     << ""
+                                     << "....";
+    QTest::newRow("999") << "999"
+                         << ""
+                         << "....";
+    QTest::newRow("-1") << "-1" << negative << "....";
+    QTest::newRow("-99") << "-99" << negative << "....";
+    QTest::newRow("empty") << "" << notANumber << "....";
+    QTest::newRow("blanks") << "   " << notANumber << "....";
+    QTest::newRow("sign") << "+" << notANumber << "....";
+    QTest::newRow("point") << "." << notANumber << "....";
+    QTest::newRow("letters") << "abc" << notANumber << "....";
+    QTest::newRow("exponent") << "1e2" << notANumber << "....";
+    QTest::newRow("comma") << "1,5" << notANumber << "....";
+    QTest::newRow("blank inside") << "1 2" << notANumber << "....";
+}
+
+void TestForm1::breakNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    QFETCH(QString, tails);
+
+    ModalAnswerer answerer;
+    QString shown;
+    bool stayedOpen = false;
+    answerer.answer<frmOptions>([&](frmOptions *options) {
+        auto *field = options->findChild<QLineEdit *>("txtBreakNumber");
+        field->clear();
+        QTest::keyClicks(field, text);
+        QTest::mouseClick(options->findChild<QPushButton *>("cmdOptionsOk"), Qt::LeftButton);
+    });
+    if (!refusal.isEmpty()) {
+        answerer.answer<QMessageBox>([&](QMessageBox *box) {
+            shown = box->text();
+            box->accept();
+        });
+        answerer.answer<frmOptions>([&](frmOptions *options) {
+            stayedOpen = options->isVisible();
+            options->close(); // the close box: the refused text must not stay
+        });
+    }
+    m_form->findChild<QAction *>("mnuOptions")->trigger();
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(shown, refusal);
+    QCOMPARE(stayedOpen, !refusal.isEmpty());
+    QCOMPARE(m_form->options()->texts().breakNumber, refusal.isEmpty() ? text : "0");
+
+    QTemporaryDir four;
+    QVERIFY(fixtures::makeFiles(four.path(), { "1.gif", "2.gif", "3.gif", "4.gif" }));
+    QCOMPARE(printCode(four.path()), QString());
+    QString expected;
+    for (int i = 0; i < 4; ++i)
+        expected += QStringLiteral("<IMG SRC=\"%1.gif\"").arg(i + 1)
+                + (tails[i] == u'B' ? " > <BR> " : " > ");
+    QCOMPARE(child<CodeBox>("Text1")->text(), expected);
+}
+
+void TestForm1::focusByKeySelectsToTheEnd_data()
 {
     QTest::addColumn<int>("cursorAt");
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("from"); // the control that has the focus before the key
+    QTest::addColumn<QTestEventList>("keys");
     QTest::addColumn<int>("selectedFrom");
 
-    QTest::newRow("at the end, by Tab: nothing") << 10 << "tab" << 10;
-    QTest::newRow("at the start, by Tab: everything") << 0 << "tab" << 0;
-    QTest::newRow("in the middle, by Shift+Tab") << 4 << "backtab" << 4;
-    QTest::newRow("at the start, by a click") << 0 << "click" << 0;
-    QTest::newRow("in the middle, by a click") << 6 << "click" << 6;
+    QTestEventList tab;
+    tab.addKeyClick(Qt::Key_Tab);
+    QTestEventList backtab;
+    backtab.addKeyClick(Qt::Key_Backtab);
+    QTest::newRow("at the end, by Tab: nothing") << 10 << "Command3" << tab << 10;
+    QTest::newRow("at the start, by Tab: everything") << 0 << "Command3" << tab << 0;
+    QTest::newRow("in the middle, by Shift+Tab") << 4 << "Command2" << backtab << 4;
 }
 
-void TestForm1::focusSelectsToTheEnd()
+void TestForm1::focusByKeySelectsToTheEnd()
 {
     QFETCH(int, cursorAt);
-    QFETCH(QString, how);
+    QFETCH(QString, from);
+    QFETCH(QTestEventList, keys);
     QFETCH(int, selectedFrom);
 
-    auto *code = child<QPlainTextEdit>("Text1");
-    code->setPlainText("0123456789");
-    QTextCursor cursor = code->textCursor();
-    cursor.setPosition(cursorAt);
-    code->setTextCursor(cursor);
+    auto *code = child<CodeBox>("Text1");
+    code->setText("0123456789");
+    code->setSelection(cursorAt, cursorAt);
+    auto *before = child<QPushButton>(qPrintable(from));
+    before->setFocus();
+    keys.simulate(before);
 
-    if (how == "tab") {
-        child<QPushButton>("Command3")->setFocus();
-        QTest::keyClick(child<QPushButton>("Command3"), Qt::Key_Tab);
-    } else if (how == "backtab") {
-        child<QPushButton>("Command2")->setFocus();
-        QTest::keyClick(child<QPushButton>("Command2"), Qt::Key_Backtab);
-    } else {
-        QTest::mouseClick(code->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
-    }
     QCOMPARE(QApplication::focusWidget(), code);
-    QCOMPARE(code->textCursor().selectionStart(), selectedFrom);
-    QCOMPARE(code->textCursor().selectionEnd(), 10);
+    QCOMPARE(code->selectionStart(), selectedFrom);
+    QCOMPARE(code->selectionEnd(), 10);
+}
 
-    // Once the box has the focus, clicks place the cursor as usual.
-    QTest::mouseClick(code->viewport(), Qt::LeftButton, {}, QPoint(2, 8));
-    QCOMPARE(code->textCursor().position(), 0);
-    QVERIFY(!code->textCursor().hasSelection());
+void TestForm1::clickPlacesTheInsertionPoint_data()
+{
+    QTest::addColumn<int>("cursorAt"); // before the box has the focus
+    QTest::addColumn<int>("clickedAt"); // the character position clicked
+
+    QTest::newRow("at the start, click in the middle") << 0 << 6;
+    QTest::newRow("at the end, click in the middle") << 10 << 3;
+    QTest::newRow("in the middle, click at the start") << 5 << 0;
+    QTest::newRow("at the start, click at the end") << 0 << 10;
+}
+
+void TestForm1::clickPlacesTheInsertionPoint()
+{
+    QFETCH(int, cursorAt);
+    QFETCH(int, clickedAt);
+
+    auto *code = child<CodeBox>("Text1");
+    const QString text = QStringLiteral("0123456789");
+    code->setText(text);
+    code->setSelection(cursorAt, cursorAt);
+    child<QPushButton>("Command2")->setFocus();
+
+    // The click that brings the focus places the insertion point, as in any text box.
+    const QRect target = code->cursorRectAt(clickedAt);
+    QTest::mouseClick(code->viewport(), Qt::LeftButton, {}, target.center() + QPoint(1, 0));
+    QCOMPARE(QApplication::focusWidget(), code);
+    QCOMPARE(code->position(), clickedAt);
+    QVERIFY(!code->hasSelection());
+
+    QTest::keyClick(code, Qt::Key_X);
+    QCOMPARE(code->text(), QString(text).insert(clickedAt, u'x'));
 }
 
 void TestForm1::codeBoxTabLeavesIt()
 {
-    auto *code = child<QPlainTextEdit>("Text1");
+    auto *code = child<CodeBox>("Text1");
     code->setFocus();
     QTest::keyClicks(code, "typed");
     QTest::keyClick(code, Qt::Key_Tab);
-    QCOMPARE(code->toPlainText(), QStringLiteral("typed"));
+    QCOMPARE(code->text(), QStringLiteral("typed"));
     QCOMPARE(QApplication::focusWidget(), child<QPushButton>("Command2"));
     QCOMPARE(code->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(code->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(code->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // Long lines wrap at the box's width, so there is never anything to scroll sideways.
+    code->setText(QString(2000, u'x') + QString(" word").repeated(200));
+    QCoreApplication::processEvents();
+    QCOMPARE(code->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(code->verticalScrollBar()->maximum() > 0);
     QCOMPARE(code->palette().color(QPalette::Inactive, QPalette::Highlight),
              code->palette().color(QPalette::Active, QPalette::Highlight));
 }
@@ -374,13 +589,13 @@ void TestForm1::clearCode()
     QFETCH(bool, fromMenu);
     typeFolder(m_dir.path());
     click("Command1");
-    QVERIFY(!child<QPlainTextEdit>("Text1")->toPlainText().isEmpty());
+    QVERIFY(!child<CodeBox>("Text1")->text().isEmpty());
 
     if (fromMenu)
         child<QAction>("mnuEditClearCode")->trigger();
     else
         click("Command4");
-    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QString());
+    QCOMPARE(child<CodeBox>("Text1")->text(), QString());
     QCOMPARE(child<QLineEdit>("Text2")->text(), m_dir.path());
     QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "A.GIF", "b.gif" }));
     QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts{ QString(), "0" }));
@@ -398,10 +613,10 @@ void TestForm1::copyToClipboard()
 {
     QFETCH(QString, code);
     QGuiApplication::clipboard()->setText("something else");
-    child<QPlainTextEdit>("Text1")->setPlainText(code);
+    child<CodeBox>("Text1")->setText(code);
     click("Command2");
     QCOMPARE(QGuiApplication::clipboard()->text(), code);
-    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QString(code).replace(u'\u00A0', u' '));
+    QCOMPARE(child<CodeBox>("Text1")->text(), code);
 }
 
 void TestForm1::exitClosesEveryWindow_data()
@@ -421,6 +636,120 @@ void TestForm1::exitClosesEveryWindow()
         child<QAction>("mnuFileExit")->trigger();
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+void TestForm1::printCodeRefusesRunTooLargeForTheBox_data()
+{
+    QTest::addColumn<bool>("runAlonePasses"); // else the box's text takes it past the limit
+    QTest::newRow("the run alone is past the limit") << true;
+    QTest::newRow("the run fits, but not after the box's text") << false;
+}
+
+void TestForm1::printCodeRefusesRunTooLargeForTheBox()
+{
+    QFETCH(bool, runAlonePasses);
+    // A File location a line edit takes whole, and just enough images to pass the limit with it;
+    // the run is refused before it is built, so the test never builds one that large.
+    const QString location(32000, u'L');
+    const qint64 tagLength = 10 + location.size() + 9 + 4; // <IMG SRC=" L i0000.gif " >
+    const qsizetype images = codeBoxLimit / tagLength + (runAlonePasses ? 1 : 0);
+    const qint64 runLength = images * tagLength;
+    QTemporaryDir folder;
+    for (qsizetype i = 0; i < images; ++i) {
+        QFile file(folder.filePath(QStringLiteral("i%1.gif").arg(i, 4, 10, QChar(u'0'))));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    {
+        ModalAnswerer options;
+        options.answer<frmOptions>([&](frmOptions *window) {
+            window->findChild<QLineEdit *>("txtFileLocation")->setText(location);
+            QTest::mouseClick(window->findChild<QPushButton *>("cmdOptionsOk"), Qt::LeftButton);
+        });
+        child<QAction>("mnuOptions")->trigger();
+        QVERIFY(options.allAnswered());
+    }
+    QCOMPARE(m_form->options()->texts().fileLocation, location);
+
+    auto *code = child<CodeBox>("Text1");
+    const QString before = runAlonePasses
+            ? QStringLiteral("kept")
+            : QString(codeBoxLimit - runLength + 1, u'k'); // one past the limit with the run
+    code->setText(before);
+    code->setSelection(3, 1);
+
+    QString shownTitle, shownText;
+    ModalAnswerer answerer;
+    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+        shownTitle = box->windowTitle();
+        shownText = box->text();
+        box->accept();
+    });
+    typeFolder(folder.path());
+    click("Command1");
+
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(shownTitle, QStringLiteral("Tagwell"));
+    QCOMPARE(shownText, runTooLargeMessage(images, runLength, codeBoxLimit));
+    QVERIFY(shownText.contains("Shorten the File location, or use tagwell-print"));
+    QCOMPARE(code->text(), before);
+    QCOMPARE(code->anchor(), 3);
+    QCOMPARE(code->position(), 1);
+    QCOMPARE(child<QListWidget>("File1")->count(), images);
+    QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts{ location, "0" }));
+}
+
+void TestForm1::failureMessageEscapesControlCharacters_data()
+{
+    QTest::addColumn<QString>("name"); // of a missing folder in the fixture folder
+    QTest::addColumn<QString>("shown"); // the name as the message shows it
+
+    QTest::newRow("terminal escape") << "\x1B[31mred\x1B[0m"
+                                     << "\\e[31mred\\e[0m";
+    QTest::newRow("forged line") << "a\nThe folder is fine.\r\tb"
+                                 << "a\\nThe folder is fine.\\r\\tb";
+    QTest::newRow("other C0, DEL and C1") << QString("a\x01\x7F") + QChar(0x9B) + "2J"
+                                          << "a\\x01\\x7F\\x9B2J";
+}
+
+void TestForm1::failureMessageEscapesControlCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+
+    QString shownText;
+    ModalAnswerer answerer;
+    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+        shownText = box->text();
+        box->accept();
+    });
+    child<QLineEdit>("Text2")->setText(m_dir.filePath(name));
+    QCOMPARE(child<QLineEdit>("Text2")->text(), m_dir.filePath(name));
+    click("Command1");
+
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(shownText, "The folder \"" + m_dir.filePath(shown) + "\" does not exist.");
+}
+
+void TestForm1::printCodeKeepsEveryByteOfNames()
+{
+    // A folder whose name starts with U+FEFF, next to the folder it would be without it, holding a
+    // name that starts with U+FEFF and one with U+FEFF after a byte that is not UTF-8.
+    const fixtures::ByteNamedFolder raw;
+    QVERIFY(fixtures::makeFolder(raw.filePath("pics"), { "wrong.gif" }));
+    QVERIFY(fixtures::makeFolder(raw.filePath("\xEF\xBB\xBFpics"),
+                                 { "\xEF\xBB\xBF"
+                                   "a.gif",
+                                   "c\xFF\xEF\xBB\xBF.gif" }));
+
+    // Typed by hand, U+FEFF would not reach the box; the text it holds is what counts.
+    child<QLineEdit>("Text2")->setText(raw.filePath("\xEF\xBB\xBFpics"));
+    click("Command1");
+    QCOMPARE(listed(child<QListWidget>("File1")),
+             (QStringList{ QStringLiteral("c\uFFFD\uFEFF.gif"), QStringLiteral("\uFEFFa.gif") }));
+    QCOMPARE(child<CodeBox>("Text1")->text(),
+             QStringLiteral("<IMG SRC=\"c%FF\uFEFF.gif\" > <IMG SRC=\"\uFEFFa.gif\" > "));
 }
 
 QTEST_MAIN(TestForm1)

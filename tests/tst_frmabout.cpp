@@ -5,9 +5,12 @@
 #include "modalanswerer.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <cmath>
 
 using namespace tagwell::ui;
 
@@ -19,7 +22,51 @@ private slots:
     void madeAnewAndDestroyed_data();
     void madeAnewAndDestroyed();
     void layout();
+    void labelsReadable_data();
+    void labelsReadable();
 };
+
+namespace {
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
+            + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette darkFusionPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::BrightText, Qt::red);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::Light, QColor(80, 80, 80));
+    dark.setColor(QPalette::Midlight, QColor(66, 66, 66));
+    dark.setColor(QPalette::Mid, QColor(40, 40, 40));
+    dark.setColor(QPalette::Dark, QColor(25, 25, 25));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    return dark;
+}
+
+} // namespace
 
 void TestFrmAbout::madeAnewAndDestroyed_data()
 {
@@ -87,6 +134,63 @@ void TestFrmAbout::layout()
     QCOMPARE(about.findChild<QLabel *>("Picture1")->pixmap().size(), QSize(56, 56));
     QVERIFY(!about.findChild<QLabel *>("Picture2")->pixmap().isNull());
     QVERIFY(!about.windowIcon().isNull());
+}
+
+void TestFrmAbout::labelsReadable_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("label");
+    for (const bool dark : { false, true }) {
+        for (const char *label : { "lblTitle", "lblVersion", "lblDescription", "Label1", "Label2" })
+            QTest::addRow("%s %s", dark ? "dark Fusion" : "default", label) << dark << label;
+    }
+}
+
+void TestFrmAbout::labelsReadable()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, label);
+    const QPalette previous = QApplication::palette();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    if (dark)
+        QApplication::setPalette(darkFusionPalette());
+    Form1 form;
+    auto about = std::make_unique<frmAbout>(&form);
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+    const QImage image = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QApplication::setPalette(previous);
+
+    const auto *widget = about->findChild<QLabel *>(label);
+    QVERIFY(widget);
+    const QRect area(widget->mapTo(about.get(), QPoint(0, 0)), widget->size());
+    QVERIFY(image.rect().contains(area));
+    // The ground is the commonest colour in the label's area, the text the one that stands out
+    // most against it.
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    QRgb text = ground;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (contrast(it.key(), ground) > contrast(text, ground))
+            text = it.key();
+    }
+    QVERIFY2(area.width() * area.height() - most >= 10, "the label draws its text");
+    const double ratio = contrast(text, ground);
+    QVERIFY2(ratio >= 4.5,
+             qPrintable(QStringLiteral("text %1 on %2: %3:1")
+                                .arg(QColor(text).name(), QColor(ground).name())
+                                .arg(ratio, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TestFrmAbout)

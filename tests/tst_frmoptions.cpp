@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
+#include "fixtures.h"
 #include "frmOptions.h"
 #include "metrics.h"
 #include "modalanswerer.h"
@@ -23,6 +24,7 @@ private slots:
     void cleanup();
 
     void opensWithStartTexts();
+    void sizeAndBorder();
     void geometry_data();
     void geometry();
     void okKeepsAcceptedTexts();
@@ -39,10 +41,7 @@ private:
     template<typename T>
     static T *child(QWidget *window, const char *name)
     {
-        T *widget = window->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no child %s", name);
-        return widget;
+        return fixtures::child<T>(window, name);
     }
 
     std::unique_ptr<Form1> m_form;
@@ -94,45 +93,42 @@ void TestFrmOptions::opensWithStartTexts()
     });
 }
 
+void TestFrmOptions::sizeAndBorder()
+{
+    whileOpen([&](frmOptions *options) {
+        QCOMPARE(options->size(), twipsSize(3375, 2085));
+        const Qt::WindowFlags flags = options->windowFlags();
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        options->close();
+    });
+}
+
 void TestFrmOptions::geometry_data()
 {
-    QTest::addColumn<QString>("name");
+    // The row name is the control's name.
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("twips");
 
-    QTest::newRow("Frame1") << "Frame1"
-                            << "frmOptions" << QRect(120, 0, 3135, 975);
-    QTest::newRow("txtFileLocation") << "txtFileLocation"
-                                     << "Frame1" << QRect(120, 240, 2895, 285);
-    QTest::newRow("Label1") << "Label1"
-                            << "Frame1" << QRect(120, 600, 1935, 255);
-    QTest::newRow("Frame2") << "Frame2"
-                            << "frmOptions" << QRect(120, 1080, 3135, 615);
-    QTest::newRow("txtBreakNumber") << "txtBreakNumber"
-                                    << "Frame2" << QRect(1800, 240, 375, 285);
-    QTest::newRow("Label2") << "Label2"
-                            << "Frame2" << QRect(120, 240, 2895, 255);
-    QTest::newRow("cmdOptionsOk") << "cmdOptionsOk"
-                                  << "frmOptions" << QRect(480, 1800, 975, 255);
-    QTest::newRow("Command1") << "Command1"
-                              << "frmOptions" << QRect(1920, 1800, 975, 255);
+    QTest::newRow("Frame1") << "frmOptions" << QRect(120, 0, 3135, 975);
+    QTest::newRow("txtFileLocation") << "Frame1" << QRect(120, 240, 2895, 285);
+    QTest::newRow("Label1") << "Frame1" << QRect(120, 600, 1935, 255);
+    QTest::newRow("Frame2") << "frmOptions" << QRect(120, 1080, 3135, 615);
+    QTest::newRow("txtBreakNumber") << "Frame2" << QRect(1800, 240, 375, 285);
+    QTest::newRow("Label2") << "Frame2" << QRect(120, 240, 2895, 255);
+    QTest::newRow("cmdOptionsOk") << "frmOptions" << QRect(480, 1800, 975, 255);
+    QTest::newRow("Command1") << "frmOptions" << QRect(1920, 1800, 975, 255);
 }
 
 void TestFrmOptions::geometry()
 {
-    QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, twips);
     whileOpen([&](frmOptions *options) {
-        QCOMPARE(options->size(), twipsSize(3375, 2085));
-        const auto *widget = options->findChild<QWidget *>(name);
-        QVERIFY(widget);
+        const auto *widget = child<QWidget>(options, QTest::currentDataTag());
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(),
                  twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-        const Qt::WindowFlags flags = options->windowFlags();
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         options->close();
     });
 }
@@ -160,14 +156,12 @@ void TestFrmOptions::okRefuses_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("negative") << "-5"
-                              << "You cannot choose a negative number";
-    QTest::newRow("rounds to -1") << "-.9"
-                                  << "You cannot choose a negative number";
-    QTest::newRow("letters") << "abc"
-                             << "The break number must be a number, such as 0 or 4";
-    QTest::newRow("empty") << ""
-                           << "The break number must be a number, such as 0 or 4";
+    const QString negative = tagwell::refusalMessage(tagwell::BreakNumberVerdict::Negative);
+    const QString notANumber = tagwell::refusalMessage(tagwell::BreakNumberVerdict::NotANumber);
+    QTest::newRow("negative") << "-5" << negative;
+    QTest::newRow("rounds to -1") << "-.9" << negative;
+    QTest::newRow("letters") << "abc" << notANumber;
+    QTest::newRow("empty") << "" << notANumber;
 }
 
 void TestFrmOptions::okRefuses()
@@ -189,7 +183,7 @@ void TestFrmOptions::okRefuses()
         shown = box->text();
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
     });
     answerer.answer<frmOptions>([&](frmOptions *options) {
         reopened = options->isVisible();
@@ -239,15 +233,28 @@ void TestFrmOptions::closeBoxPutsBackTheTexts()
 
 void TestFrmOptions::enterAndEscapeDoNothing()
 {
+    // Enter on a focused button presses it (tst_pushbutton); here only Escape reaches them.
     whileOpen([](frmOptions *options) {
-        for (const char *name : { "txtFileLocation", "txtBreakNumber", "cmdOptionsOk" }) {
-            auto *widget = child<QWidget>(options, name);
+        const struct
+        {
+            const char *name;
+            QList<Qt::Key> keys;
+        } controls[] = {
+            { "txtFileLocation", { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape } },
+            { "txtBreakNumber", { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape } },
+            { "cmdOptionsOk", { Qt::Key_Escape } },
+            { "Command1", { Qt::Key_Escape } },
+        };
+        child<QLineEdit>(options, "txtFileLocation")->setText("kept/");
+        for (const auto &control : controls) {
+            auto *widget = child<QWidget>(options, control.name);
             widget->setFocus();
-            for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape }) {
+            for (const Qt::Key key : control.keys) {
                 QTest::keyClick(widget, key);
-                QVERIFY2(options->isVisible(), name);
+                QVERIFY2(options->isVisible(), control.name);
             }
         }
+        QCOMPARE(options->texts(), (OptionTexts{ "kept/", "0" }));
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
 }

@@ -1,12 +1,25 @@
 // SPDX-License-Identifier: MIT
-#include "imagelisting.h"
+#include "fixtures.h"
+#include "tagwell.h"
+
+#include "listingreader.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+# include <cerrno>
+# include <fcntl.h>
+# include <sys/stat.h>
+# include <unistd.h>
+#endif
 
 using namespace tagwell;
 
@@ -16,6 +29,38 @@ void touch(const QString &path)
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+}
+
+// An entry of a fixture folder that is not to be listed.
+struct Extra
+{
+    enum Kind { File, Pipe, Link, Folder };
+    Kind kind = File;
+    QByteArray name;
+    QByteArray target = {}; // what a link points to
+};
+using Extras = QList<Extra>;
+
+// Makes `extra` in `folder`; false when it cannot be made.
+bool make(const QString &folder, const Extra &extra)
+{
+    const QByteArray path = fixtures::pathBytes(folder, extra.name);
+    switch (extra.kind) {
+    case Extra::File:
+        return fixtures::makeFiles(folder, { extra.name });
+#ifdef Q_OS_UNIX
+    case Extra::Pipe:
+        return ::mkfifo(path.constData(), 0644) == 0;
+    case Extra::Link:
+        return ::symlink(extra.target.constData(), path.constData()) == 0;
+    case Extra::Folder:
+        return ::mkdir(path.constData(), 0755) == 0;
+#else
+    default:
+        break;
+#endif
+    }
+    return false;
 }
 
 } // namespace
@@ -29,10 +74,17 @@ private slots:
     void listsGifFilesInNameOrder();
     void orderIsCaseInsensitiveCompare();
     void leavesOutWhatIsNotAGifFile();
-    void failures_data();
-    void failures();
-    void undecodableBytesAreKept();
-    void displayNameHidesEscapes();
+    void folderTexts_data();
+    void folderTexts();
+    void folderContents_data();
+    void folderContents();
+    void keepsEveryByteOfNames();
+    void opensFolderByItsBytes_data();
+    void opensFolderByItsBytes();
+    void failedReadGivesNoList_data();
+    void failedReadGivesNoList();
+    void pathTooLong_data();
+    void pathTooLong();
 };
 
 void TestImageListing::listsGifFilesInNameOrder_data()
@@ -65,7 +117,7 @@ void TestImageListing::listsGifFilesInNameOrder()
         touch(dir.filePath(name));
 
     const ImageListing listing = listImages(dir.path());
-    QVERIFY2(listing.ok(), qPrintable(listing.error));
+    QVERIFY2(listing.ok(), qPrintable(listing.folder));
     QCOMPARE(listing.names, expected);
 }
 
@@ -92,6 +144,9 @@ void TestImageListing::orderIsCaseInsensitiveCompare()
 
 void TestImageListing::leavesOutWhatIsNotAGifFile()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("QFile::link() makes shortcuts, not links, on this system");
+#endif
     QTemporaryDir dir;
     touch(dir.filePath("kept.gif"));
     touch(dir.filePath(".hidden.gif"));
@@ -104,64 +159,370 @@ void TestImageListing::leavesOutWhatIsNotAGifFile()
     QCOMPARE(listImages(dir.path()).names, (QStringList{ "kept.gif", "link.gif" }));
 }
 
-void TestImageListing::failures_data()
+void TestImageListing::folderTexts_data()
 {
-    QTest::addColumn<QString>("relative"); // to the fixture folder; "" for the empty text
-    QTest::addColumn<QString>("message"); // PATH stands for the folder text
+    QTest::addColumn<QString>("folder"); // DIR stands for the fixture folder
+    QTest::addColumn<ListingFailure>("failure");
+    QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("empty text") << QString()
-                                << "Choose a folder first: type its path or press Browse...";
-    QTest::newRow("no such path") << "nothing/here"
-                                  << "The folder \"PATH\" does not exist.";
-    QTest::newRow("path through a file") << "file.gif/x"
-                                         << "The folder \"PATH\" does not exist.";
-    QTest::newRow("a file") << "file.gif"
-                            << "\"PATH\" is not a folder.";
+    const QStringList both{ "a.gif", "b.gif" };
+    QTest::newRow("empty") << "" << ListingFailure::NoFolder << QStringList();
+    QTest::newRow("blanks only") << "  \t" << ListingFailure::NoFolder << QStringList();
+    QTest::newRow("does not exist") << "DIR/missing" << ListingFailure::Missing << QStringList();
+    QTest::newRow("through a regular file")
+            << "DIR/pics/a.gif/x" << ListingFailure::Missing << QStringList();
+    QTest::newRow("a regular file")
+            << "DIR/pics/a.gif" << ListingFailure::NotAFolder << QStringList();
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe") << "DIR/pipe" << ListingFailure::NotAFolder << QStringList();
+#endif
+    QTest::newRow("a NUL inside") << QStringLiteral("DIR/pics") + QChar(0) + "x"
+                                  << ListingFailure::Missing << QStringList();
+    QTest::newRow("relative") << "pics" << ListingFailure::None << both;
+    QTest::newRow("trailing separator") << "DIR/pics/" << ListingFailure::None << both;
+    QTest::newRow("dot segments") << "DIR/pics/../pics/." << ListingFailure::None << both;
+    QTest::newRow("markup in the path")
+            << "DIR/<b>x</b>" << ListingFailure::Missing << QStringList();
+    // The codec's text of "café" written as two escaped bytes opens the folder those bytes name.
+    QTest::newRow("escaped bytes that are UTF-8")
+            << "DIR/caf" + decodeFileName("\xC3").append(decodeFileName("\xA9"))
+            << ListingFailure::None << QStringList{ "c.gif" };
+#ifdef TAGWELL_PORTABLE_LISTING
+    // Qt takes paths as text: this listing cannot name a folder whose bytes are not UTF-8.
+    QTest::newRow("a folder name that is not UTF-8: not seen by this listing")
+            << "DIR/" + decodeFileName("caf\xE9") << ListingFailure::Unreadable << QStringList();
+#else
+    QTest::newRow("a folder name that is not UTF-8")
+            << "DIR/" + decodeFileName("caf\xE9") << ListingFailure::None << QStringList{ "l.gif" };
+#endif
 }
 
-void TestImageListing::failures()
+void TestImageListing::folderTexts()
 {
-    QFETCH(QString, relative);
-    QFETCH(QString, message);
+    QFETCH(QString, folder);
+    QFETCH(ListingFailure, failure);
+    QFETCH(QStringList, names);
+
     QTemporaryDir dir;
-    touch(dir.filePath("file.gif"));
-    const QString folder = relative.isEmpty() ? QString() : dir.filePath(relative);
+    QVERIFY(fixtures::makeFolder(dir.filePath("pics"), { "a.gif", "b.gif" }));
+    QVERIFY(fixtures::makeFolder(dir.filePath("caf\u00E9"), { "c.gif" }));
+    const QString latin1 = dir.filePath(decodeFileName("caf\xE9"));
+    QVERIFY(fixtures::makeFolder(latin1, { "l.gif" }));
+    const auto removeLatin1 =
+            qScopeGuard([&] { fixtures::removeFiles(latin1, { "l.gif" }, true); });
+#ifdef Q_OS_UNIX
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0644), 0);
+#endif
+    QVERIFY(QDir::setCurrent(dir.path()));
+    folder.replace("DIR", dir.path());
 
     const ImageListing listing = listImages(folder);
-    QVERIFY(!listing.ok());
-    QCOMPARE(listing.error, QString(message).replace("PATH", folder));
+    QCOMPARE(listing.failure, failure);
+    QCOMPARE(listing.names, names);
+    QCOMPARE(listing.folder, folder);
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+}
+
+void TestImageListing::folderContents_data()
+{
+    QTest::addColumn<QList<QByteArray>>("gifFiles"); // regular files to be listed
+    QTest::addColumn<Extras>("extras"); // what else the folder holds
+
+    const QByteArray longName = QByteArray(251, 'n') + ".gif";
+    QByteArray longLetters;
+    while (longLetters.size() + 2 + 4 <= 255)
+        longLetters += "\xC3\xA9";
+    longLetters += ".gif";
+    QList<QByteArray> printable;
+    for (char c = 0x20; c < 0x7F; ++c) {
+        if (c != '/')
+            printable.append(QByteArray("c") + c + ".gif");
+    }
+
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe named x.gif")
+            << QList<QByteArray>{ "a.gif" } << Extras{ { Extra::Pipe, "x.gif" } };
+    QTest::newRow("a dangling link named y.gif")
+            << QList<QByteArray>{ "a.gif" } << Extras{ { Extra::Link, "y.gif", "nowhere.gif" } };
+    QTest::newRow("a link loop") << QList<QByteArray>{ "a.gif" }
+                                 << Extras{ { Extra::Link, "loop1.gif", "loop2.gif" },
+                                            { Extra::Link, "loop2.gif", "loop1.gif" },
+                                            { Extra::Link, "self.gif", "self.gif" } };
+    QTest::newRow("a folder and a link to it named z.gif")
+            << QList<QByteArray>{ "a.gif" }
+            << Extras{ { Extra::Folder, "sub.gif" }, { Extra::Link, "z.gif", "sub.gif" } };
+#endif
+    QTest::newRow("names of 255 bytes") << QList<QByteArray>{ longName, longLetters } << Extras();
+    QTest::newRow("every printable ASCII character") << printable << Extras();
+    QTest::newRow("control characters")
+            << QList<QByteArray>{ "tab\t.gif", "line\nfeed.gif", "bell\x07.gif", "del\x7F.gif" }
+            << Extras();
+    QTest::newRow("non-ASCII scripts") << QList<QByteArray>{ "\xD0\x9A\xD0\xBE\xD1\x82.gif",
+                                                             "\xE7\x8C\xAB.gif",
+                                                             "\xD9\x82\xD8\xB7.gif",
+                                                             "\xCE\xB3\xCE\xAC\xCF\x84\xCE\xB1.gif",
+                                                             "\xE0\xA4\xAC\xE0\xA4\xBF.gif",
+                                                             "\xF0\x9F\x90\x88.gif",
+                                                             "e\xCC\x81.gif",
+                                                             "\xF1\xB2\xB2\xB2.gif" }
+                                       << Extras();
+#ifdef TAGWELL_PORTABLE_LISTING
+    // Qt has no text for a name that is not UTF-8: this listing cannot see those names, and
+    // lists the others, a name with a real U+FFFD among them.
+    QTest::newRow("names that are not UTF-8: not seen by this listing")
+            << QList<QByteArray>{ "caf\xC3\xA9.gif", "caf%E9.gif", "caf\xEF\xBF\xBD.gif" }
+            << Extras{ { Extra::File, "caf\xE9.gif" },
+                       { Extra::File, "\xFF\xFE.gif" },
+                       { Extra::File, "x\xED\xA0\x80.gif" },
+                       { Extra::File, "\xC0\xAE.gif" } };
+#else
+    QTest::newRow("names that are not UTF-8")
+            << QList<QByteArray>{ "caf\xE9.gif",  "caf\xC3\xA9.gif",   "caf%E9.gif",
+                                  "\xFF\xFE.gif", "x\xED\xA0\x80.gif", "\xC0\xAE.gif" }
+            << Extras();
+#endif
+    QTest::newRow("names that start with U+FEFF") << QList<QByteArray>{ "a.gif",
+                                                                        "\xEF\xBB\xBF"
+                                                                        "a.gif",
+                                                                        "\xEF\xBB\xBF"
+                                                                        "b.gif" }
+                                                  << Extras();
+}
+
+void TestImageListing::folderContents()
+{
+    QFETCH(QList<QByteArray>, gifFiles);
+    QFETCH(Extras, extras);
+
+    QTemporaryDir dir;
+    const auto removeFiles = qScopeGuard([&] {
+        fixtures::removeFiles(dir.path(), gifFiles);
+        for (const Extra &extra : extras) {
+            if (extra.kind == Extra::File)
+                fixtures::removeFiles(dir.path(), { extra.name });
+        }
+    });
+    QVERIFY(fixtures::makeFiles(dir.path(), gifFiles));
+    for (const Extra &extra : extras)
+        QVERIFY2(make(dir.path(), extra), extra.name.constData());
+
+    // A pipe must not be opened: opening one would block here for good.
+    const ImageListing listing = listImages(dir.path());
+    QVERIFY2(listing.ok(), qPrintable(listing.folder));
+
+    QList<QByteArray> listedBytes;
+    for (const QString &name : listing.names)
+        listedBytes.append(fileNameBytes(name));
+    QList<QByteArray> sortedListed = listedBytes;
+    QList<QByteArray> expected = gifFiles;
+    std::sort(sortedListed.begin(), sortedListed.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(sortedListed, expected);
+
+    // Every tag links to exactly the file listed, and none can end its attribute early.
+    const QString code = generateTags(listing.names, u"", 0);
+    static const QRegularExpression tag(QStringLiteral("<IMG SRC=\"([^\"]*)\" > "));
+    qsizetype position = 0;
+    for (const QByteArray &bytes : listedBytes) {
+        const QRegularExpressionMatch match =
+                tag.match(code, position, QRegularExpression::NormalMatch,
+                          QRegularExpression::AnchorAtOffsetMatchOption);
+        QVERIFY2(match.hasMatch(), qPrintable(code.mid(position, 80)));
+        QCOMPARE(decodeTagSource(match.captured(1)), std::optional<QByteArray>(bytes));
+        position = match.capturedEnd();
+    }
+    QCOMPARE(position, code.size());
+}
+
+#ifdef TAGWELL_LISTING_READER
+namespace {
+
+// Reads through readdir() until its turn to fail comes, then fails with `error`; a turn of -1
+// fails at the end of the folder instead.
+struct FailingReader
+{
+    static inline int readsBeforeFailure = 0;
+    static inline int error = 0;
+
+    static dirent *read(DIR *dir)
+    {
+        if (readsBeforeFailure != 0) {
+            dirent *entry = readdir(dir);
+            if (entry || readsBeforeFailure > 0) {
+                --readsBeforeFailure;
+                return entry;
+            }
+        }
+        errno = error;
+        return nullptr;
+    }
+};
+
+// A folder holding "a.gif" whose path is exactly `length` bytes, made and removed one level at a
+// time, since no call takes the whole path.
+class DeepFolder
+{
+public:
+    explicit DeepFolder(qsizetype length)
+    {
+        QByteArray path = QFile::encodeName(m_base.path());
+        m_levels.push_back(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        while (m_levels.back() >= 0 && path.size() < length) {
+            const qsizetype left = length - path.size() - 1; // after the separator
+            // Leave no last level too short to be named, and keep each name in NAME_MAX.
+            const qsizetype size = left > 400 ? 200 : left > 250 ? left / 2 : left;
+            const QByteArray name(size, 'd');
+            if (::mkdirat(m_levels.back(), name.constData(), 0700) != 0)
+                return;
+            m_names.push_back(name);
+            m_levels.push_back(::openat(m_levels.back(), name.constData(),
+                                        O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            path += '/' + name;
+        }
+        const int gif = ::openat(m_levels.back(), "a.gif", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        m_ok = m_levels.back() >= 0 && gif >= 0 && ::close(gif) == 0 && path.size() == length;
+        m_path = decodeFileName(path);
+    }
+    ~DeepFolder()
+    {
+        if (m_levels.back() >= 0)
+            ::unlinkat(m_levels.back(), "a.gif", 0);
+        for (std::size_t i = m_names.size(); i > 0; --i) {
+            ::close(m_levels[i]);
+            ::unlinkat(m_levels[i - 1], m_names[i - 1].constData(), AT_REMOVEDIR);
+        }
+        ::close(m_levels.front());
+    }
+    DeepFolder(const DeepFolder &) = delete;
+    DeepFolder &operator=(const DeepFolder &) = delete;
+
+    [[nodiscard]] bool isValid() const { return m_ok; }
+    [[nodiscard]] QString path() const { return m_path; }
+    // Whether "a.gif" is there, reached level by level: the folder exists, whatever its path.
+    [[nodiscard]] bool holdsGif() const
+    {
+        return ::faccessat(m_levels.back(), "a.gif", F_OK, 0) == 0;
+    }
+
+private:
+    QTemporaryDir m_base;
+    std::vector<int> m_levels; // an open descriptor for the base and each level below it
+    std::vector<QByteArray> m_names;
+    QString m_path;
+    bool m_ok = false;
+};
+
+} // namespace
+#endif
+
+void TestImageListing::keepsEveryByteOfNames()
+{
+    // A byte-order mark is part of a name wherever it stands; bytes that are not UTF-8 are kept.
+    const QList<QByteArray> names{ "\xEF\xBB\xBF"
+                                   "a.gif",
+                                   "a.gif",
+                                   "b\xEF\xBB\xBF.gif",
+                                   "c\xFF\xEF\xBB\xBF.gif",
+                                   "caf\xE9.gif",
+                                   "\xC3\xA9t\xC3\xA9.gif" };
+    const fixtures::ByteNamedFolder dir;
+    QVERIFY(fixtures::makeFiles(dir.path(), names));
+
+    const ImageListing listing = listImages(dir.path());
+    QVERIFY(listing.ok());
+    QList<QByteArray> listed;
+    for (const QString &name : listing.names)
+        listed.append(fileNameBytes(name));
+    std::sort(listed.begin(), listed.end());
+    QList<QByteArray> expected = names;
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(listed, expected);
+}
+
+void TestImageListing::opensFolderByItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QByteArray>("lookalike"); // a folder the text must not be taken for
+
+    QTest::newRow("starts with U+FEFF") << QByteArray("\xEF\xBB\xBFpics") << QByteArray("pics");
+    QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9") << QByteArray("caf\xEF\xBF\xBD");
+    QTest::newRow("two bytes that are not UTF-8")
+            << QByteArray("\xFF\xFE") << QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+void TestImageListing::opensFolderByItsBytes()
+{
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, lookalike);
+    const fixtures::ByteNamedFolder dir;
+    QVERIFY(fixtures::makeFolder(dir.filePath(folder), { "right.gif" }));
+    QVERIFY(fixtures::makeFolder(dir.filePath(lookalike), { "wrong.gif" }));
+
+    const ImageListing listing = listImages(dir.filePath(folder));
+    QVERIFY(listing.ok());
+    QCOMPARE(listing.names, QStringList{ "right.gif" });
+}
+
+void TestImageListing::failedReadGivesNoList_data()
+{
+    QTest::addColumn<int>("readsBeforeFailure"); // -1: every entry, then a failure at the end
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("at the first read") << 0 << EIO;
+    QTest::newRow("part way") << 5 << EIO;
+    QTest::newRow("part way, entry too large") << 6 << EOVERFLOW;
+    QTest::newRow("after the last entry") << -1 << EIO;
+}
+
+void TestImageListing::failedReadGivesNoList()
+{
+#ifndef TAGWELL_LISTING_READER
+    QSKIP("this listing reads the folder through Qt, with no reader to fail");
+#else
+    QFETCH(int, readsBeforeFailure);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    // Ten entries with "." and "..", so that a read five or six in has listed some and not all.
+    for (const char *name :
+         { "a.gif", "b.gif", "c.gif", "d.gif", "e.gif", "f.gif", "g.gif", "h.gif" })
+        touch(dir.filePath(QLatin1String(name)));
+
+    FailingReader::readsBeforeFailure = readsBeforeFailure;
+    FailingReader::error = error;
+    const ImageListing listing = detail::listImages(dir.path(), &FailingReader::read);
+    QCOMPARE(listing.failure, ListingFailure::Unreadable);
+    QCOMPARE(listing.names, QStringList());
+    QCOMPARE(listing.folder, dir.path());
+
+    // Read to its end, the same folder lists whole through the same reader.
+    FailingReader::readsBeforeFailure = 1000;
+    QCOMPARE(detail::listImages(dir.path(), &FailingReader::read).names.size(), 8);
+#endif
+}
+
+void TestImageListing::pathTooLong_data()
+{
+    QTest::addColumn<int>("length"); // of the whole path, in bytes
+
+    QTest::newRow("existing folder, 5,038-byte path") << 5038;
+    QTest::newRow("existing folder, just past PATH_MAX") << 4097;
+}
+
+void TestImageListing::pathTooLong()
+{
+#ifndef TAGWELL_LISTING_READER
+    QSKIP("this listing cannot tell a path too long from a missing one");
+#else
+    QFETCH(int, length);
+    const DeepFolder deep(length);
+    QVERIFY(deep.isValid());
+    QVERIFY(deep.holdsGif());
+
+    const ImageListing listing = listImages(deep.path());
+    QCOMPARE(listing.failure, ListingFailure::PathTooLong);
+    QCOMPARE(listing.folder, deep.path());
     QVERIFY(listing.names.isEmpty());
-}
-
-void TestImageListing::undecodableBytesAreKept()
-{
-    QCOMPARE(decodeFileName("plain.gif"), QStringLiteral("plain.gif"));
-    QCOMPARE(decodeFileName("caf\xC3\xA9.gif"), QStringLiteral("caf\u00E9.gif"));
-
-    // A Latin-1 byte, a cut-off sequence, an overlong form and an encoded surrogate.
-    const QString decoded = decodeFileName("a\xE9"
-                                           "b\xE2\x82"
-                                           "c\xC0\xAF"
-                                           "d\xED\xB2\x80.gif");
-    const auto escape = [](char16_t byte) { return QChar(char16_t(0xDC00 + byte)); };
-    const QString expected = QString("a") + escape(0xE9) + "b" + escape(0xE2) + escape(0x82) + "c"
-            + escape(0xC0) + escape(0xAF) + "d" + escape(0xED) + escape(0xB2) + escape(0x80)
-            + ".gif";
-    QCOMPARE(decoded, expected);
-    QCOMPARE(escapedByte(decoded, 1), 0xE9);
-    QCOMPARE(escapedByte(u"\u00E9", 0), -1);
-    // U+72CB2 is written with the low surrogate U+DCB2: a letter, not an escaped byte.
-    const QString pair = decodeFileName("\xF1\xB2\xB2\xB2");
-    QCOMPARE(pair, QString::fromUcs4(U"\U00072CB2"));
-    QCOMPARE(escapedByte(pair, 1), -1);
-}
-
-void TestImageListing::displayNameHidesEscapes()
-{
-    QCOMPARE(displayFileName(decodeFileName("a\xFF\xC3\xA9.gif")),
-             QStringLiteral("a\uFFFD\u00E9.gif"));
-    const QString pair = QString::fromUcs4(U"\U00072CB2.gif");
-    QCOMPARE(displayFileName(pair), pair);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestImageListing)

@@ -5,14 +5,98 @@
 #include "frmOptions.h"
 #include "metrics.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
 using namespace tagwell::ui;
+
+namespace {
+
+const QString breakSentenceStart = QStringLiteral("Insert <BR> after every");
+
+// The controls of `window` that show a caption of their own.
+QList<QWidget *> captioned(QWidget *window)
+{
+    QList<QWidget *> result;
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        const bool hasCaption = qobject_cast<QPushButton *>(control)
+                || qobject_cast<QGroupBox *>(control)
+                || (qobject_cast<QLabel *>(control)
+                    && !qobject_cast<QLabel *>(control)->text().isEmpty());
+        if (hasCaption && control->window() == window && !control->objectName().isEmpty())
+            result.append(control);
+    }
+    return result;
+}
+
+// Why the control's caption does not fit it in the control's own font, or the empty text.
+QString misfit(QWidget *control)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    const auto tooSmall = [control](const QString &text, int needed, int has) {
+        return QStringLiteral("%1 %2 needs %3 px, has %4")
+                .arg(control->objectName(), text)
+                .arg(needed)
+                .arg(has);
+    };
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        const int frame =
+                2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
+                + button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        const int needed = metrics.horizontalAdvance(button->text()) + frame;
+        if (needed > button->width())
+            return tooSmall(button->text(), needed, button->width());
+        if (metrics.height() > button->height())
+            return tooSmall(button->text() + " (height)", metrics.height(), button->height());
+    } else if (auto *box = qobject_cast<QGroupBox *>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        if (label.width() < metrics.horizontalAdvance(box->title()))
+            return tooSmall(box->title(), metrics.horizontalAdvance(box->title()), label.width());
+        if (label.right() >= box->width())
+            return tooSmall(box->title(), label.right() + 1, box->width());
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        const int needed = metrics.horizontalAdvance(label->text());
+        if (needed > label->contentsRect().width())
+            return tooSmall(label->text(), needed, label->contentsRect().width());
+        if (metrics.height() > label->height() + 1)
+            return tooSmall(label->text() + " (height)", metrics.height(), label->height() + 1);
+    }
+    return QString();
+}
+
+// Why the Break number field does not lie over the sentence's blanks, or the empty text.
+QString breakFieldMisfit(QWidget *options)
+{
+    const auto *label = options->findChild<QLabel *>("Label2");
+    const auto *field = options->findChild<QLineEdit *>("txtBreakNumber");
+    const QFontMetrics metrics = label->fontMetrics();
+    const int textLeft = label->x() + label->contentsRect().x();
+    const int blanksStart = textLeft + metrics.horizontalAdvance(breakSentenceStart);
+    const int blanksEnd =
+            textLeft + metrics.horizontalAdvance(breakSentenceStart + QString(10, u' '));
+    if (field->x() >= blanksStart && field->x() + field->width() <= blanksEnd)
+        return QString();
+    return QStringLiteral("field %1..%2, blanks %3..%4")
+            .arg(field->x())
+            .arg(field->x() + field->width())
+            .arg(blanksStart)
+            .arg(blanksEnd);
+}
+
+} // namespace
 
 class TestMetrics : public QObject
 {
@@ -24,6 +108,9 @@ private slots:
     void captionsFit_data();
     void captionsFit();
     void breakNumberFieldCoversTheBlanks();
+    void fontChoice();
+    void captionTableMatchesTheWindows();
+    void menusUseTheDesktopMenuFont();
 
 private:
     std::unique_ptr<Form1> m_form;
@@ -50,17 +137,10 @@ void TestMetrics::captionsFit_data()
 {
     QTest::addColumn<QWidget *>("control");
     for (QWidget *window : m_windows) {
-        const QList<QWidget *> controls = window->findChildren<QWidget *>();
-        for (QWidget *control : controls) {
-            const bool captioned = qobject_cast<QPushButton *>(control)
-                    || qobject_cast<QGroupBox *>(control)
-                    || (qobject_cast<QLabel *>(control)
-                        && !qobject_cast<QLabel *>(control)->text().isEmpty());
-            if (captioned && control->window() == window && !control->objectName().isEmpty()) {
-                QTest::addRow("%s %s", qPrintable(window->objectName()),
-                              qPrintable(control->objectName()))
-                        << control;
-            }
+        for (QWidget *control : captioned(window)) {
+            QTest::addRow("%s %s", qPrintable(window->objectName()),
+                          qPrintable(control->objectName()))
+                    << control;
         }
     }
 }
@@ -68,38 +148,9 @@ void TestMetrics::captionsFit_data()
 void TestMetrics::captionsFit()
 {
     QFETCH(QWidget *, control);
-    const QFontMetrics metrics = control->fontMetrics();
     QCOMPARE(control->font().family(), windowFont().family());
-
-    if (auto *button = qobject_cast<QPushButton *>(control)) {
-        const int frame =
-                2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
-                + button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        const int needed = metrics.horizontalAdvance(button->text()) + frame;
-        QVERIFY2(needed <= button->width(),
-                 qPrintable(QStringLiteral("%1 needs %2 px, has %3")
-                                    .arg(button->text())
-                                    .arg(needed)
-                                    .arg(button->width())));
-        QVERIFY(metrics.height() <= button->height());
-    } else if (auto *box = qobject_cast<QGroupBox *>(control)) {
-        QStyleOptionGroupBox option;
-        option.initFrom(box);
-        option.text = box->title();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                         QStyle::SC_GroupBoxLabel, box);
-        QVERIFY(label.width() >= metrics.horizontalAdvance(box->title()));
-        QVERIFY2(label.right() < box->width(), qPrintable(box->title()));
-    } else if (auto *label = qobject_cast<QLabel *>(control)) {
-        const int needed = metrics.horizontalAdvance(label->text());
-        QVERIFY2(needed <= label->contentsRect().width(),
-                 qPrintable(QStringLiteral("%1 needs %2 px, has %3")
-                                    .arg(label->text())
-                                    .arg(needed)
-                                    .arg(label->contentsRect().width())));
-        QVERIFY(metrics.height() <= label->height() + 1);
-    }
+    const QString problem = misfit(control);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestMetrics::breakNumberFieldCoversTheBlanks()
@@ -107,22 +158,113 @@ void TestMetrics::breakNumberFieldCoversTheBlanks()
     const auto *label = m_form->options()->findChild<QLabel *>("Label2");
     const auto *field = m_form->options()->findChild<QLineEdit *>("txtBreakNumber");
     QCOMPARE(label->parentWidget(), field->parentWidget());
-
-    const QString before = QStringLiteral("Insert <BR> after every");
-    QVERIFY(label->text().startsWith(before + QString(10, u' ') + "images."));
-    const QFontMetrics metrics = label->fontMetrics();
-    const int textLeft = label->x() + label->contentsRect().x();
-    const int blanksStart = textLeft + metrics.horizontalAdvance(before);
-    const int blanksEnd = textLeft + metrics.horizontalAdvance(before + QString(10, u' '));
-    QVERIFY2(field->x() >= blanksStart && field->x() + field->width() <= blanksEnd,
-             qPrintable(QStringLiteral("field %1..%2, blanks %3..%4")
-                                .arg(field->x())
-                                .arg(field->x() + field->width())
-                                .arg(blanksStart)
-                                .arg(blanksEnd)));
+    QVERIFY(label->text().startsWith(breakSentenceStart + QString(10, u' ') + "images."));
+    const QString problem = breakFieldMisfit(m_form->options());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The field is drawn over the label, not under it.
     const QObjectList siblings = field->parentWidget()->children();
     QVERIFY(siblings.indexOf(field) > siblings.indexOf(label));
+}
+
+void TestMetrics::fontChoice()
+{
+    const QString preferred = preferredWindowFamily();
+    QByteArray face = qgetenv("TAGWELL_PREFERRED_FACE");
+    if (face.isEmpty())
+        face = QFontDatabase::hasFamily(preferred) ? "installed" : "hidden";
+    const QFont font = windowFont();
+    const QFontInfo drawn(font);
+    if (face == "installed") {
+        QVERIFY(QFontDatabase::hasFamily(preferred));
+        QCOMPARE(font.family(), preferred);
+        QCOMPARE(drawn.family(), preferred);
+        QCOMPARE(drawn.pixelSize(), 10);
+        return;
+    }
+    QCOMPARE(face, QByteArray("hidden"));
+    QVERIFY2(!QFontDatabase::hasFamily(preferred), "the test was to run without the face");
+    QVERIFY(drawn.family() != preferred);
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QCOMPARE(font.family(), system.family());
+
+    // The largest size that fits: half a pixel more does not, unless the interface font's own
+    // size is reached.
+    const qreal dpi = m_form->logicalDpiY();
+    const qreal pixels = font.pointSizeF() * dpi / 72.0;
+    const qreal systemPixels = system.pointSizeF() * 96.0 / 72.0;
+    qInfo("window font: %s at %.1f px (interface font %.1f px)", qPrintable(drawn.family()), pixels,
+          systemPixels);
+    if (pixels + 0.5 > systemPixels)
+        return;
+    QFont larger = font;
+    larger.setPointSizeF((pixels + 0.5) * 72.0 / dpi);
+    for (QWidget *window : m_windows)
+        window->setFont(larger);
+    QStringList problems;
+    for (QWidget *window : m_windows) {
+        for (QWidget *control : captioned(window)) {
+            if (const QString problem = misfit(control); !problem.isEmpty())
+                problems.append(problem);
+        }
+    }
+    if (const QString problem = breakFieldMisfit(m_form->options()); !problem.isEmpty())
+        problems.append(problem);
+    for (QWidget *window : m_windows)
+        window->setFont(windowFont());
+    QVERIFY2(!problems.isEmpty(), "half a pixel larger would fit too");
+}
+
+void TestMetrics::captionTableMatchesTheWindows()
+{
+    QList<CaptionedControl> table = captionedControls();
+    QStringList missing;
+    for (QWidget *window : m_windows) {
+        for (QWidget *control : captioned(window)) {
+            CaptionedControl::Kind kind = CaptionedControl::Kind::Label;
+            QString caption;
+            if (auto *button = qobject_cast<QPushButton *>(control)) {
+                kind = CaptionedControl::Kind::Button;
+                caption = button->text();
+            } else if (auto *box = qobject_cast<QGroupBox *>(control)) {
+                kind = CaptionedControl::Kind::Frame;
+                caption = box->title();
+            } else {
+                caption = qobject_cast<QLabel *>(control)->text();
+            }
+            const auto match = std::find_if(table.begin(), table.end(), [&](const auto &entry) {
+                return entry.kind == kind && entry.caption == caption
+                        && twipsSize(entry.twips.width(), entry.twips.height()) == control->size();
+            });
+            if (match == table.end())
+                missing.append(window->objectName() + " " + control->objectName());
+            else
+                table.erase(match);
+        }
+    }
+    QCOMPARE(missing, QStringList());
+    QStringList unused;
+    for (const CaptionedControl &entry : table)
+        unused.append(entry.caption);
+    QCOMPARE(unused, QStringList());
+}
+
+void TestMetrics::menusUseTheDesktopMenuFont()
+{
+    const auto sameFont = [](const QFont &a, const QFont &b) {
+        return a.family() == b.family() && a.pointSizeF() == b.pointSizeF()
+                && a.pixelSize() == b.pixelSize() && a.weight() == b.weight();
+    };
+    QMenuBar *bar = m_form->menuBar();
+    QVERIFY(sameFont(bar->font(), QApplication::font("QMenuBar")));
+    QVERIFY(!sameFont(bar->font(), windowFont()));
+    for (const char *name : { "mnuFile", "mnuEdit", "mnuHelp" }) {
+        const auto *menu = bar->findChild<QMenu *>(name);
+        QVERIFY2(menu, name);
+        QVERIFY2(sameFont(menu->font(), QApplication::font("QMenu")), name);
+    }
+    // The bar is outside the client area, whose size stays the designed one.
+    QCOMPARE(m_form->centralWidget()->size(), twipsSize(5640, 3045));
+    QCOMPARE(m_form->centralWidget()->y(), bar->height());
 }
 
 QTEST_MAIN(TestMetrics)

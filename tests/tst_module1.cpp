@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 #include "Module1.h"
+#include "fixtures.h"
 #include "modalanswerer.h"
 
 #include <QDir>
@@ -45,14 +46,26 @@ class TestModule1 : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void pickFolder_data();
     void pickFolder();
     void browseFillsFolderBoxAndList_data();
     void browseFillsFolderBoxAndList();
+    void browseOpensAtTheFolderBox_data();
+    void browseOpensAtTheFolderBox();
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_home;
 };
+
+void TestModule1::initTestCase()
+{
+    // A home of its own, so that neither the working folder nor a chosen one passes for it.
+    QVERIFY(m_dir.isValid() && m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    QCOMPARE(QDir::homePath(), QDir(m_home.path()).absolutePath());
+}
 
 void TestModule1::pickFolder_data()
 {
@@ -72,7 +85,7 @@ void TestModule1::pickFolder()
     ModalAnswerer answerer;
     bool checked = false;
     answerFolderDialog(answerer, choose ? folder : QString(), &owner, &checked);
-    const QString picked = PickFolder(&owner, title);
+    const QString picked = PickFolder(&owner, title, QString());
 
     QVERIFY(answerer.allAnswered());
     QCOMPARE(answerer.unexpected(), QStringList());
@@ -91,11 +104,7 @@ void TestModule1::browseFillsFolderBoxAndList()
 {
     QFETCH(bool, choose);
     const QString folder = m_dir.filePath("browse");
-    QVERIFY(QDir().mkpath(folder));
-    for (const char *name : { "two.gif", "One.GIF", "three.png" }) {
-        QFile file(QDir(folder).filePath(QLatin1String(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(fixtures::makeFolder(folder, { "two.gif", "One.GIF", "three.png" }));
 
     Form1 form;
     form.show();
@@ -113,10 +122,60 @@ void TestModule1::browseFillsFolderBoxAndList()
     QCOMPARE(answerer.unexpected(), QStringList()); // no message box either
     QVERIFY(checked);
     QCOMPARE(box->text(), choose ? QDir::toNativeSeparators(folder) : QString());
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names.append(list->item(i)->text());
-    QCOMPARE(names, choose ? QStringList({ "One.GIF", "two.gif" }) : QStringList());
+    QCOMPARE(fixtures::shownTexts(list),
+             choose ? QStringList({ "One.GIF", "two.gif" }) : QStringList());
+}
+
+void TestModule1::browseOpensAtTheFolderBox_data()
+{
+    QTest::addColumn<QString>("folderBox"); // DIR stands for the fixture folder
+    QTest::addColumn<QString>("opensAt"); // HOME for the user's home folder
+
+    QTest::newRow("an existing folder") << "DIR/start"
+                                        << "DIR/start";
+    QTest::newRow("with a trailing separator") << "DIR/start/"
+                                               << "DIR/start";
+    QTest::newRow("relative to the working folder") << "start"
+                                                    << "DIR/start";
+    QTest::newRow("empty") << ""
+                           << "HOME";
+    QTest::newRow("a missing folder") << "DIR/gone"
+                                      << "HOME";
+    QTest::newRow("a file") << "DIR/start/picture.gif"
+                            << "HOME";
+    QTest::newRow("a name with a blank and non-ASCII") << "DIR/é è"
+                                                       << "DIR/é è";
+}
+
+void TestModule1::browseOpensAtTheFolderBox()
+{
+    QFETCH(QString, folderBox);
+    QFETCH(QString, opensAt);
+    const QString dir = QDir(m_dir.path()).absolutePath();
+    QVERIFY(QDir().mkpath(dir + "/start") && QDir().mkpath(dir + QStringLiteral("/é è")));
+    QVERIFY(QFile(dir + "/start/picture.gif").open(QIODevice::WriteOnly));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir));
+    opensAt.replace("DIR", dir).replace("HOME", QDir::homePath());
+
+    Form1 form;
+    form.show();
+    form.findChild<QLineEdit *>("Text2")->setText(folderBox.replace("DIR", dir));
+    ModalAnswerer answerer;
+    QString shownAt;
+    answerer.answer<QFileDialog>([&](QFileDialog *dialog) {
+        shownAt = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    QTest::mouseClick(form.findChild<QPushButton *>("Command3"), Qt::LeftButton);
+    QVERIFY(QDir::setCurrent(previous));
+
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(shownAt, opensAt);
+    // Cancelled: the folder box and the list are emptied, as before.
+    QCOMPARE(form.findChild<QLineEdit *>("Text2")->text(), QString());
+    QCOMPARE(form.findChild<QListWidget *>("File1")->count(), 0);
 }
 
 QTEST_MAIN(TestModule1)

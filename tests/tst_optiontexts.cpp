@@ -1,9 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "optiontexts.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tagwell;
+
+namespace {
+
+// The Break number as read by hand: a decimal of the given form, rounded half to even.
+std::optional<qint16> referenceConversion(const QString &text)
+{
+    static const QRegularExpression form(
+            QStringLiteral("^[ \t]*([+-]?)([0-9]*)(?:\\.([0-9]*))?[ \t]*$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch() || match.captured(2).size() + match.captured(3).size() == 0)
+        return std::nullopt;
+    qint64 denominator = 1;
+    for (qsizetype i = 0; i < match.captured(3).size(); ++i)
+        denominator *= 10;
+    const qint64 numerator = (match.captured(2) + match.captured(3)).toLongLong();
+    qint64 value = numerator / denominator;
+    const qint64 twiceRest = 2 * (numerator % denominator);
+    if (twiceRest > denominator || (twiceRest == denominator && value % 2 == 1))
+        ++value;
+    if (match.captured(1) == "-")
+        value = -value;
+    if (value < -32768 || value > 32767)
+        return std::nullopt;
+    return qint16(value);
+}
+
+} // namespace
 
 Q_DECLARE_METATYPE(std::optional<qint16>)
 Q_DECLARE_METATYPE(tagwell::BreakNumberVerdict)
@@ -18,6 +46,7 @@ private slots:
     void acceptTest_data();
     void acceptTest();
     void clearedTexts();
+    void everyBreakNumberText();
 };
 
 void TestOptionTexts::conversion_data()
@@ -107,9 +136,10 @@ void TestOptionTexts::acceptTest()
     QFETCH(QString, text);
     QFETCH(BreakNumberVerdict, verdict);
     QFETCH(QString, message);
-    QCOMPARE(acceptBreakNumber(text), verdict);
+    const BreakNumberReading reading = acceptBreakNumber(text);
+    QCOMPARE(reading.verdict, verdict);
+    QCOMPARE(reading.value, convertBreakNumber(text).value_or(0));
     QCOMPARE(refusalMessage(verdict), message);
-    QCOMPARE(refusalTitle(), QStringLiteral("Oh No!"));
 }
 
 void TestOptionTexts::clearedTexts()
@@ -119,6 +149,38 @@ void TestOptionTexts::clearedTexts()
     QCOMPARE(texts.fileLocation, QString());
     QCOMPARE(texts.breakNumber, QStringLiteral("0"));
     QCOMPARE(convertBreakNumber(texts.breakNumber), std::optional<qint16>(0));
+}
+
+void TestOptionTexts::everyBreakNumberText()
+{
+    // All texts of up to three characters that the field can hold, from these characters.
+    const QString alphabet = QStringLiteral("0159+-. \tae,x");
+    QStringList texts{ QString() };
+    QStringList previous{ QString() };
+    for (int length = 1; length <= 3; ++length) {
+        QStringList next;
+        for (const QString &start : previous) {
+            for (const QChar c : alphabet)
+                next.append(start + c);
+        }
+        texts += next;
+        previous = next;
+    }
+
+    int accepted = 0;
+    for (const QString &text : texts) {
+        const std::optional<qint16> value = convertBreakNumber(text);
+        QVERIFY2(value == referenceConversion(text), qPrintable('"' + text + '"'));
+        const BreakNumberReading reading = acceptBreakNumber(text);
+        QCOMPARE(reading.value, value.value_or(0));
+        const BreakNumberVerdict verdict = reading.verdict;
+        QCOMPARE(verdict,
+                 !value               ? BreakNumberVerdict::NotANumber
+                         : *value < 0 ? BreakNumberVerdict::Negative
+                                      : BreakNumberVerdict::Accepted);
+        accepted += verdict == BreakNumberVerdict::Accepted;
+    }
+    QVERIFY(accepted > 0 && accepted < texts.size());
 }
 
 QTEST_GUILESS_MAIN(TestOptionTexts)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "imagelisting.h"
+#include "filename.h"
 #include "taggenerator.h"
+#include "tagstream.h"
 
 #include <QTest>
 
@@ -34,8 +35,13 @@ private slots:
     void locationIsVerbatim_data();
     void locationIsVerbatim();
     void emptyListWritesNothing();
-    void nameEncoding_data();
-    void nameEncoding();
+    void namesAreEncoded();
+    void lengthIsExact_data();
+    void lengthIsExact();
+    void streamGivesTheSameBytes_data();
+    void streamGivesTheSameBytes();
+    void streamKeepsTheLocationsBytes();
+    void streamStopsAtTheRefusedBlock();
 };
 
 void TestTagGenerator::workedExample()
@@ -102,49 +108,110 @@ void TestTagGenerator::emptyListWritesNothing()
     QCOMPARE(generateTags({}, u"img/", 1), QString());
 }
 
-void TestTagGenerator::nameEncoding_data()
+void TestTagGenerator::namesAreEncoded()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("encoded");
-
-    QTest::newRow("plain") << "a.gif"
-                           << "a.gif";
-    QTest::newRow("blank and non-ASCII kept") << "my pic \u00E9\u4E2D\U0001F600.gif"
-                                              << "my pic \u00E9\u4E2D\U0001F600.gif";
-    QTest::newRow("other ASCII punctuation kept") << "a!$'()*+,;=@[]^_`{|}~-.gif"
-                                                  << "a!$'()*+,;=@[]^_`{|}~-.gif";
-    QTest::newRow("attribute injection") << "x\" onerror=\"alert(1)\".gif"
-                                         << "x%22 onerror=%22alert(1)%22.gif";
-    QTest::newRow("entity") << "a&copy.gif"
-                            << "a&amp;copy.gif";
-    QTest::newRow("fragment") << "c#1.gif"
-                              << "c%231.gif";
-    QTest::newRow("query") << "q?.gif"
-                           << "q%3F.gif";
-    QTest::newRow("backslash") << "back\\slash.gif"
-                               << "back%5Cslash.gif";
-    QTest::newRow("scheme-like colon") << "img-09:10.gif"
-                                       << "img-09%3A10.gif";
-    QTest::newRow("percent") << "100%25.gif"
-                             << "100%2525.gif";
-    QTest::newRow("control characters") << "a\tb\nc\x1F\x7F.gif"
-                                        << "a%09b%0Ac%1F%7F.gif";
-    QTest::newRow("bytes that are not UTF-8") << decodeFileName("a\xE9\xFF.gif") << "a%E9%FF.gif";
-    QTest::newRow("letter whose low surrogate looks like an escaped byte")
-            << QString::fromUcs4(U"\U00072CB2.gif") << QString::fromUcs4(U"\U00072CB2.gif");
-    QTest::newRow("escaped byte right after a letter outside the BMP")
-            << decodeFileName("\xF0\x9F\x90\x88\xB2.gif")
-            << QString::fromUcs4(U"\U0001F408") + "%B2.gif";
-    QTest::newRow("replacement character is a real letter") << "a\uFFFD.gif"
-                                                            << "a\uFFFD.gif";
+    const QStringList names{ "x\" onerror=\"y.gif", decodeFileName("a\xE9.gif") };
+    QCOMPARE(generateTags(names, u"x/", 1),
+             tag("x/" + encodeFileName(names[0]), true)
+                     + tag("x/" + encodeFileName(names[1]), true));
 }
 
-void TestTagGenerator::nameEncoding()
+void TestTagGenerator::lengthIsExact_data()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, encoded);
-    QCOMPARE(encodeFileName(name), encoded);
-    QCOMPARE(generateTags({ name }, u"x/", 1), tag("x/" + encoded, true));
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("breakNumber");
+
+    QTest::newRow("no names") << QStringList() << "img/" << 2;
+    QTest::newRow("plain, no breaks") << numberedNames(7) << "img/" << 0;
+    QTest::newRow("breaks every third") << numberedNames(7) << "" << 3;
+    QTest::newRow("breaks everywhere") << numberedNames(5) << "L/" << -4;
+    QTest::newRow("encoded names")
+            << QStringList{ "a&b.gif", "c%#.gif", decodeFileName("\xFF.gif") } << "\u00E9/" << 1;
+}
+
+void TestTagGenerator::lengthIsExact()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, location);
+    QFETCH(int, breakNumber);
+    QCOMPARE(generatedLength(names, location, qint16(breakNumber)),
+             generateTags(names, location, qint16(breakNumber)).size());
+}
+
+void TestTagGenerator::streamGivesTheSameBytes_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("breakNumber");
+    QTest::addColumn<int>("blockSize");
+
+    const QStringList awkward{ "a&b.gif", "\u00E9\u4E2D\U0001F600.gif",
+                               decodeFileName("\xFF\xEF\xBB\xBF.gif"), "%#?:\\.gif", "\t.gif" };
+    QTest::newRow("no names") << QStringList() << "img/" << 2 << 64 * 1024;
+    QTest::newRow("all in one block") << numberedNames(7) << "img/" << 3 << 64 * 1024;
+    QTest::newRow("blocks of one byte") << awkward << "\u00E9/" << 1 << 1;
+    QTest::newRow("blocks that cut names, letters and entities")
+            << awkward + awkward + awkward << "L/" << -1 << 7;
+    QTest::newRow("location longer than a block")
+            << numberedNames(3) << QString(100, u'x') + "/" << 0 << 16;
+    QTest::newRow("name longer than a block")
+            << QStringList{ "&&&&&&&&&&.gif", "b.gif" } << "" << 2 << 8;
+}
+
+void TestTagGenerator::streamGivesTheSameBytes()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, location);
+    QFETCH(int, breakNumber);
+    QFETCH(int, blockSize);
+
+    QList<QByteArray> blocks;
+    BlockWriter out(
+            [&](QByteArrayView block) {
+                blocks.append(block.toByteArray());
+                return true;
+            },
+            blockSize);
+    writeTags(out, names, location.toUtf8(), qint16(breakNumber));
+    QVERIFY(out.finish());
+
+    QCOMPARE(blocks.join(), generateTags(names, location, qint16(breakNumber)).toUtf8());
+    for (qsizetype i = 0; i + 1 < blocks.size(); ++i)
+        QCOMPARE(blocks[i].size(), blockSize);
+    if (!blocks.isEmpty()) {
+        QVERIFY(!blocks.last().isEmpty());
+        QVERIFY(blocks.last().size() <= blockSize);
+    }
+}
+
+void TestTagGenerator::streamKeepsTheLocationsBytes()
+{
+    QByteArray written;
+    BlockWriter out([&](QByteArrayView block) {
+        written += block;
+        return true;
+    });
+    writeTags(out, { "a.gif" }, "\xFF\xEF\xBB\xBF/", 0);
+    QVERIFY(out.finish());
+    QCOMPARE(written, QByteArray("<IMG SRC=\"\xFF\xEF\xBB\xBF/a.gif\" > "));
+}
+
+void TestTagGenerator::streamStopsAtTheRefusedBlock()
+{
+    int offered = 0;
+    BlockWriter out(
+            [&](QByteArrayView) {
+                ++offered;
+                return offered < 3;
+            },
+            16);
+    writeTags(out, numberedNames(100), "img/", 0);
+    QCOMPARE(offered, 3);
+    QVERIFY(out.failed());
+    out.write("more");
+    QVERIFY(!out.finish());
+    QCOMPARE(offered, 3);
 }
 
 QTEST_GUILESS_MAIN(TestTagGenerator)

@@ -1,30 +1,170 @@
 // SPDX-License-Identifier: MIT
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+const QByteArray
+        noDisplay("tagwell: no usable display: set DISPLAY or WAYLAND_DISPLAY to a running "
+                  "display, or run it under xvfb-run\n"
+                  "tagwell: tagwell-print FOLDER writes the code without a display\n");
+
+// A display number with no X server behind it, neither as a socket file nor on TCP.
+QString freeDisplayNumber()
+{
+    for (int number = 77; number < 200; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+            return QString::number(number);
+    }
+    return QString();
+}
+
+// A real X server of its own, for as long as it lives.
+class Xvfb
+{
+public:
+    Xvfb()
+    {
+        const QString program = QStandardPaths::findExecutable("Xvfb");
+        if (program.isEmpty())
+            return;
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
+        m_server.start(program,
+                       { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24" });
+        for (int i = 0; i < 100 && !m_server.canReadLine(); ++i)
+            m_server.waitForReadyRead(100);
+        m_display = ":" + QString::fromLatin1(m_server.readLine().trimmed());
+    }
+    ~Xvfb()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+    Xvfb(const Xvfb &) = delete;
+    Xvfb &operator=(const Xvfb &) = delete;
+
+    [[nodiscard]] QString display() const { return m_display.size() > 1 ? m_display : QString(); }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+} // namespace
 
 class TestTagwell : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void noDisplay();
+    void initTestCase();
+    void display_data();
+    void display();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_free;
 };
 
-void TestTagwell::noDisplay()
+void TestTagwell::initTestCase()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QVERIFY(m_dir.isValid());
+    m_free = freeDisplayNumber();
+    QVERIFY(!m_free.isEmpty());
+}
+
+void TestTagwell::display_data()
+{
+    QTest::addColumn<QStringList>("environment"); // NAME=VALUE; FREE stands for a dead display
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("starts");
+
+    const QStringList none;
+    QTest::newRow("no display named") << none << none << false;
+    QTest::newRow("DISPLAY with no server") << QStringList{ "DISPLAY=:FREE" } << none << false;
+    QTest::newRow("DISPLAY with a screen, no server")
+            << QStringList{ "DISPLAY=:FREE.0" } << none << false;
+    QTest::newRow("DISPLAY over TCP, no server")
+            << QStringList{ "DISPLAY=127.0.0.1:FREE" } << none << false;
+    QTest::newRow("DISPLAY not a display name")
+            << QStringList{ "DISPLAY=nonsense" } << none << false;
+    QTest::newRow("-display with no server") << none << QStringList{ "-display", ":FREE" } << false;
+    QTest::newRow("WAYLAND_DISPLAY with no compositor")
+            << QStringList{ "WAYLAND_DISPLAY=tagwell-test-none" } << none << false;
+    QTest::newRow("-platform offscreen") << none << QStringList{ "-platform", "offscreen" } << true;
+    QTest::newRow("--platform offscreen")
+            << none << QStringList{ "--platform", "offscreen" } << true;
+    QTest::newRow("-platform over a dead DISPLAY")
+            << QStringList{ "DISPLAY=:FREE" } << QStringList{ "-platform", "offscreen" } << true;
+    QTest::newRow("QT_QPA_PLATFORM offscreen")
+            << QStringList{ "QT_QPA_PLATFORM=offscreen" } << none << true;
+    QTest::newRow("DISPLAY of a running X server") << QStringList{ "DISPLAY=XVFB" } << none << true;
+    QTest::newRow("-display of a running X server")
+            << QStringList{ "DISPLAY=:FREE" } << QStringList{ "-display", "XVFB" } << true;
+}
+
+void TestTagwell::display()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, starts);
+
+    std::unique_ptr<Xvfb> xvfb;
+    if ((environment + arguments).join(' ').contains("XVFB")) {
+        xvfb = std::make_unique<Xvfb>();
+        if (xvfb->display().isEmpty())
+            QSKIP("needs Xvfb (scripts/install-deps.sh test)");
+    }
+    const auto substitute = [&](QString text) {
+        text.replace("FREE", m_free);
+        if (xvfb)
+            text.replace("XVFB", xvfb->display());
+        return text;
+    };
+
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const char *variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
-        environment.remove(QLatin1String(variable));
+        variables.remove(QLatin1String(variable));
+    variables.insert("XDG_RUNTIME_DIR", m_dir.path());
+    // Qt names each plugin it loads: an image format means the main window is being built.
+    variables.insert("QT_DEBUG_PLUGINS", "1");
+    for (const QString &setting : environment) {
+        const qsizetype equals = setting.indexOf('=');
+        variables.insert(setting.left(equals), substitute(setting.mid(equals + 1)));
+    }
+    QStringList shownArguments;
+    for (const QString &argument : arguments)
+        shownArguments.append(substitute(argument));
+
     QProcess tagwell;
-    tagwell.setProcessEnvironment(environment);
-    tagwell.start(QStringLiteral(TAGWELL_PATH), {});
-    QVERIFY(tagwell.waitForFinished(30000));
-    QCOMPARE(tagwell.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(tagwell.exitCode(), 1);
-    QCOMPARE(
-            tagwell.readAllStandardError(),
-            QByteArray("tagwell: no display found: set DISPLAY or WAYLAND_DISPLAY, or run it under "
-                       "xvfb-run\n"));
+    tagwell.setProcessEnvironment(variables);
+    tagwell.setWorkingDirectory(m_dir.path());
+    tagwell.start(QStringLiteral(TAGWELL_PATH), shownArguments);
+    QVERIFY(tagwell.waitForStarted());
+    if (!starts) {
+        QVERIFY(tagwell.waitForFinished(30000));
+        QCOMPARE(tagwell.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tagwell.exitCode(), 1);
+        QCOMPARE(tagwell.readAllStandardError(), noDisplay);
+        return;
+    }
+    QByteArray errors;
+    const bool built = QTest::qWaitFor(
+            [&] {
+                errors += tagwell.readAllStandardError();
+                return errors.contains("/imageformats/") || tagwell.state() == QProcess::NotRunning;
+            },
+            30000);
+    errors += tagwell.readAllStandardError();
+    const bool running = tagwell.state() == QProcess::Running;
+    tagwell.kill();
+    tagwell.waitForFinished();
+    QVERIFY2(built && running, errors.right(2000).constData());
+    QVERIFY(!errors.contains("no usable display"));
 }
 
 QTEST_GUILESS_MAIN(TestTagwell)

@@ -1,29 +1,92 @@
 // SPDX-License-Identifier: MIT
+#include "fixtures.h"
+#include "lockedfolder.h"
+#include "tagwell.h"
+#include "version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <unistd.h>
+
 namespace {
 
-struct Run
-{
-    QByteArray out;
-    QByteArray err;
-    int exitCode = -1;
-};
+using fixtures::Run;
 
 Run runPrint(const QStringList &arguments)
 {
+    return fixtures::run(QStringLiteral(TAGWELL_PRINT_PATH), arguments);
+}
+
+enum class Output { Captured, FullDisk, ClosedPipe };
+
+// Runs tagwell-print in `folder` with arguments that are bytes: QProcess would pass them as
+// UTF-8, so the child execs the program itself. FullDisk sends standard output to /dev/full;
+// ClosedPipe makes it a pipe that nobody reads, with SIGPIPE ignored.
+Run runPrintBytes(const QList<QByteArray> &arguments, const QString &folder,
+                  Output output = Output::Captured)
+{
+    const QByteArray program(TAGWELL_PRINT_PATH);
+    std::vector<char *> argv{ const_cast<char *>(program.constData()) };
+    for (const QByteArray &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.constData()));
+    argv.push_back(nullptr);
+
     QProcess process;
-    process.start(QStringLiteral(TAGWELL_PRINT_PATH), arguments);
-    if (!process.waitForFinished(30000))
+    process.setProgram(QString::fromUtf8(program));
+    process.setWorkingDirectory(folder);
+    if (output == Output::FullDisk)
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.setChildProcessModifier([&argv, output] {
+        if (output == Output::ClosedPipe) {
+            std::signal(SIGPIPE, SIG_IGN);
+            int ends[2];
+            if (::pipe(ends) == 0) {
+                ::close(ends[0]);
+                ::dup2(ends[1], STDOUT_FILENO);
+                ::close(ends[1]);
+            }
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    });
+    process.start();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return { process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode() };
 }
 
+const QByteArray longLocation = QByteArray(100'000, 'x') + '/';
+
+// Folders named by bytes, each with its GIF files, in a temporary folder.
+bool makeByteFolders(const fixtures::ByteNamedFolder &dir)
+{
+    using fixtures::makeFolder;
+    QList<QByteArray> many;
+    for (int i = 0; i < 1000; ++i)
+        many.append("p" + QByteArray::number(i) + ".gif");
+    return makeFolder(dir.filePath("caf\xE9"), { "q.gif" })
+            && makeFolder(dir.filePath("pics"), { "plain.gif" })
+            && makeFolder(dir.filePath("\xEF\xBB\xBFpics"), { "bom.gif" })
+            && makeFolder(dir.filePath("names"),
+                          { "\xEF\xBB\xBF"
+                            "a.gif",
+                            "b.gif", "c\xFF\xEF\xBB\xBF.gif" })
+            && makeFolder(dir.filePath("-n"), { "dash.gif" }) && makeFolder(dir.filePath("empty"))
+            && makeFolder(dir.filePath("many"), many);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Output)
 
 class TestTagwellPrint : public QObject
 {
@@ -36,6 +99,18 @@ private slots:
     void refuses_data();
     void refuses();
     void help();
+    void bytesInArguments_data();
+    void bytesInArguments();
+    void messagesShowFoldersEscaped_data();
+    void messagesShowFoldersEscaped();
+    void version();
+    void newlineAtTheEnd_data();
+    void newlineAtTheEnd();
+    void sameBytesAsPrintCode_data();
+    void sameBytesAsPrintCode();
+    void failedWrites_data();
+    void failedWrites();
+    void unreadableFolder();
 
 private:
     QTemporaryDir m_dir;
@@ -44,10 +119,7 @@ private:
 void TestTagwellPrint::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    for (const char *name : { "a.gif", "b.gif", "c.gif", "d.png", "x\"y.gif" }) {
-        QFile file(m_dir.filePath(QString::fromUtf8(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(fixtures::makeFiles(m_dir.path(), { "a.gif", "b.gif", "c.gif", "d.png", "x\"y.gif" }));
     QVERIFY(QDir(m_dir.path()).mkdir("empty"));
 }
 
@@ -86,7 +158,8 @@ void TestTagwellPrint::writesTheRun()
     const Run run = runPrint(options << m_dir.filePath(folder));
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, expected);
+    // The run as a line of text: one newline after it, none after an empty run.
+    QCOMPARE(run.out, expected.isEmpty() ? expected : expected + '\n');
 }
 
 void TestTagwellPrint::refuses_data()
@@ -95,12 +168,13 @@ void TestTagwellPrint::refuses_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message"); // DIR as above
 
-    QTest::newRow("negative break")
-            << QStringList{ "--break", "-1", "DIR" } << 2 << "You cannot choose a negative number";
-    QTest::newRow("break not a number") << QStringList{ "--break", "four", "DIR" } << 2
-                                        << "The break number must be a number, such as 0 or 4";
-    QTest::newRow("break out of range") << QStringList{ "--break=99999", "DIR" } << 2
-                                        << "The break number must be a number, such as 0 or 4";
+    // The Break number's refusals are the core's words (pinned in tst_optiontexts).
+    const QString negative = tagwell::refusalMessage(tagwell::BreakNumberVerdict::Negative);
+    const QString notANumber = tagwell::refusalMessage(tagwell::BreakNumberVerdict::NotANumber);
+    QTest::newRow("negative break") << QStringList{ "--break", "-1", "DIR" } << 2 << negative;
+    QTest::newRow("break not a number")
+            << QStringList{ "--break", "four", "DIR" } << 2 << notANumber;
+    QTest::newRow("break out of range") << QStringList{ "--break=99999", "DIR" } << 2 << notANumber;
     QTest::newRow("no folder") << QStringList() << 2 << "give exactly one FOLDER (see --help)";
     QTest::newRow("two folders") << QStringList{ "DIR", "DIR" } << 2
                                  << "give exactly one FOLDER (see --help)";
@@ -109,10 +183,16 @@ void TestTagwellPrint::refuses_data()
     QTest::newRow("option without value")
             << QStringList{ "DIR", "--break" } << 2 << "Missing value after '--break'.";
     QTest::newRow("empty folder text")
-            << QStringList{ "" } << 1 << "Choose a folder first: type its path or press Browse...";
+            << QStringList{ "" } << 1 << "the FOLDER argument is empty: give the path of a folder";
     QTest::newRow("missing folder")
             << QStringList{ "DIR/nope" } << 1 << "The folder \"DIR/nope\" does not exist.";
     QTest::newRow("a file") << QStringList{ "DIR/a.gif" } << 1 << "\"DIR/a.gif\" is not a folder.";
+    QTest::newRow("--help-all is not offered")
+            << QStringList{ "--help-all" } << 2 << "Unknown option 'help-all'.";
+    QTest::newRow("value after a switch") << QStringList{ "--no-newline=yes", "DIR" } << 2
+                                          << "Unexpected value after '--no-newline'.";
+    QTest::newRow("unknown short option among known ones")
+            << QStringList{ "-nx", "DIR" } << 2 << "Unknown option 'x'.";
 }
 
 void TestTagwellPrint::refuses()
@@ -136,6 +216,226 @@ void TestTagwellPrint::help()
     QVERIFY(run.out.contains("--location <TEXT>"));
     QVERIFY(run.out.contains("--break <NUMBER>"));
     QVERIFY(run.out.contains("FOLDER"));
+}
+
+void TestTagwellPrint::bytesInArguments_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments"); // run in the byte-named fixture
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("folder that is not UTF-8")
+            << QList<QByteArray>{ "caf\xE9" } << QByteArray("<IMG SRC=\"q.gif\" > \n");
+    QTest::newRow("folder that starts with U+FEFF, beside one without")
+            << QList<QByteArray>{ "\xEF\xBB\xBFpics" } << QByteArray("<IMG SRC=\"bom.gif\" > \n");
+    QTest::newRow("location that is not UTF-8")
+            << QList<QByteArray>{ "--location", "\xFF\xFE/", "caf\xE9" }
+            << QByteArray("<IMG SRC=\"\xFF\xFE/q.gif\" > \n");
+    QTest::newRow("location after = that is not UTF-8")
+            << QList<QByteArray>{ "--location=caf\xE9/", "caf\xE9" }
+            << QByteArray("<IMG SRC=\"caf\xE9/q.gif\" > \n");
+    QTest::newRow("location that starts with U+FEFF")
+            << QList<QByteArray>{ "--location", "\xEF\xBB\xBFL/", "pics" }
+            << QByteArray("<IMG SRC=\"\xEF\xBB\xBFL/plain.gif\" > \n");
+    QTest::newRow("names with U+FEFF and bytes that are not UTF-8")
+            << QList<QByteArray>{ "names" }
+            << QByteArray("<IMG SRC=\"b.gif\" > <IMG SRC=\"c%FF\xEF\xBB\xBF.gif\" > "
+                          "<IMG SRC=\"\xEF\xBB\xBF"
+                          "a.gif\" > \n");
+    QTest::newRow("folder named like an option, after --")
+            << QList<QByteArray>{ "--", "-n" } << QByteArray("<IMG SRC=\"dash.gif\" > \n");
+}
+
+void TestTagwellPrint::bytesInArguments()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QByteArray, expected);
+    const fixtures::ByteNamedFolder dir;
+    QVERIFY(makeByteFolders(dir));
+
+    const Run run = runPrintBytes(arguments, dir.path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, expected);
+}
+
+void TestTagwellPrint::messagesShowFoldersEscaped_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments"); // run in the byte-named fixture
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("missing folder that is not UTF-8")
+            << QList<QByteArray>{ "caf\xE9x" } << 1
+            << QByteArray(R"(The folder "caf\xE9x" does not exist.)");
+    QTest::newRow("terminal escape") << QList<QByteArray>{ "\x1B[31mred" } << 1
+                                     << QByteArray(R"(The folder "\e[31mred" does not exist.)");
+    QTest::newRow("forged line") << QList<QByteArray>{ "a\nb\rc" } << 1
+                                 << QByteArray(R"(The folder "a\nb\rc" does not exist.)");
+    QTest::newRow("C1 control") << QList<QByteArray>{ "x\xC2\x9B"
+                                                      "2J" }
+                                << 1 << QByteArray(R"(The folder "x\x9B2J" does not exist.)");
+    QTest::newRow("file in a folder that is not UTF-8")
+            << QList<QByteArray>{ "caf\xE9/q.gif" } << 1
+            << QByteArray(R"("caf\xE9/q.gif" is not a folder.)");
+    QTest::newRow("folder argument of blanks only")
+            << QList<QByteArray>{ "  " } << 1
+            << QByteArray("the FOLDER argument is empty: give the path of a folder");
+    QTest::newRow("unknown option with an escape") << QList<QByteArray>{ "--\x1B[2J", "pics" } << 2
+                                                   << QByteArray(R"(Unknown option '\e[2J'.)");
+}
+
+void TestTagwellPrint::messagesShowFoldersEscaped()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, message);
+    const fixtures::ByteNamedFolder dir;
+    QVERIFY(makeByteFolders(dir));
+
+    const Run run = runPrintBytes(arguments, dir.path());
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, "tagwell-print: " + message + "\n");
+}
+
+void TestTagwellPrint::version()
+{
+    const Run run = runPrint({ "--version" });
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("tagwell-print " TAGWELL_VERSION "\n"));
+}
+
+void TestTagwellPrint::newlineAtTheEnd_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments"); // run in the byte-named fixture
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("one newline after the run")
+            << QList<QByteArray>{ "pics" } << QByteArray("<IMG SRC=\"plain.gif\" > \n");
+    QTest::newRow("one newline after a break") << QList<QByteArray>{ "--break", "1", "pics" }
+                                               << QByteArray("<IMG SRC=\"plain.gif\" > <BR> \n");
+    QTest::newRow("-n: the run alone")
+            << QList<QByteArray>{ "-n", "pics" } << QByteArray("<IMG SRC=\"plain.gif\" > ");
+    QTest::newRow("--no-newline after the folder") << QList<QByteArray>{ "pics", "--no-newline" }
+                                                   << QByteArray("<IMG SRC=\"plain.gif\" > ");
+    QTest::newRow("no tags: not even an empty line")
+            << QList<QByteArray>{ "empty" } << QByteArray();
+    QTest::newRow("no tags with -n") << QList<QByteArray>{ "-n", "empty" } << QByteArray();
+}
+
+void TestTagwellPrint::newlineAtTheEnd()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QByteArray, expected);
+    const fixtures::ByteNamedFolder dir;
+    QVERIFY(makeByteFolders(dir));
+
+    const Run run = runPrintBytes(arguments, dir.path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, expected);
+}
+
+void TestTagwellPrint::sameBytesAsPrintCode_data()
+{
+    QTest::addColumn<QList<QByteArray>>("files");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("breakNumber");
+
+    // Names of every kind, enough of them to fill several blocks of output.
+    QList<QByteArray> mixed;
+    const QList<QByteArray> parts{ "\xC3\xA9",         "&",    "%", "\xE4\xB8\xAD",
+                                   "\xF0\x9F\x98\x80", "\xFF", "#", " " };
+    for (int i = 0; i < 3000; ++i)
+        mixed.append("n" + QByteArray::number(i) + parts[i % parts.size()] + ".gif");
+    QTest::newRow("names across many blocks") << mixed << "img/\u00E9/" << 7;
+    QTest::newRow("location longer than a block")
+            << QList<QByteArray>{ "a.gif", "b&.gif", "c\xE9.gif" }
+            << QString(40'000, u'\u4E2D') + "/" << 2;
+}
+
+void TestTagwellPrint::sameBytesAsPrintCode()
+{
+    QFETCH(QList<QByteArray>, files);
+    QFETCH(QString, location);
+    QFETCH(int, breakNumber);
+    const fixtures::ByteNamedFolder dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(fixtures::makeFiles(dir.path(), files));
+
+    const Run run = runPrintBytes({ "-n", "--location", location.toUtf8(), "--break",
+                                    QByteArray::number(breakNumber), "." },
+                                  dir.path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray expected =
+            tagwell::printCode(dir.path(), location, qint16(breakNumber)).code.toUtf8();
+    QVERIFY(expected.size() > 64 * 1024);
+    QVERIFY(run.out == expected); // QCOMPARE would print megabytes
+}
+
+void TestTagwellPrint::failedWrites_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments"); // run in the byte-named fixture
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("error");
+
+    const struct
+    {
+        const char *name;
+        Output output;
+        int error;
+    } outputs[] = { { "full disk", Output::FullDisk, ENOSPC },
+                    { "closed pipe", Output::ClosedPipe, EPIPE } };
+    for (const auto &out : outputs) {
+        const auto row = [&](const char *what) {
+            return &QTest::newRow(qPrintable(QStringLiteral("%1 into a %2").arg(what, out.name)));
+        };
+        *row("help") << QList<QByteArray>{ "--help" } << out.output << "help" << out.error;
+        *row("version") << QList<QByteArray>{ "--version" } << out.output << "version" << out.error;
+        *row("a short run, at its one block")
+                << QList<QByteArray>{ "pics" } << out.output << "code" << out.error;
+        *row("a short run with -n")
+                << QList<QByteArray>{ "-n", "pics" } << out.output << "code" << out.error;
+        *row("100 MB, at the first block")
+                << QList<QByteArray>{ "--location", longLocation, "many" } << out.output << "code"
+                << out.error;
+    }
+}
+
+void TestTagwellPrint::failedWrites()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(Output, output);
+    QFETCH(QString, what);
+    QFETCH(int, error);
+    const fixtures::ByteNamedFolder dir;
+    QVERIFY(makeByteFolders(dir));
+
+    const Run run = runPrintBytes(arguments, dir.path(), output);
+    QCOMPARE(run.exitCode, 1);
+    // One message: the writing stops at the failed block.
+    QCOMPARE(QString::fromUtf8(run.err),
+             QStringLiteral("tagwell-print: cannot write the %1: %2\n")
+                     .arg(what, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+void TestTagwellPrint::unreadableFolder()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file permissions do not shut a folder on this system");
+#endif
+    const LockedFolder locked;
+    QVERIFY(locked.isValid());
+    QProcess process;
+    locked.start(process, QStringLiteral(TAGWELL_PRINT_PATH), { locked.path() });
+    const Run run = fixtures::finished(process);
+    QCOMPARE(QString::fromUtf8(run.err),
+             "tagwell-print: The folder \"" + locked.path() + "\" cannot be read.\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestTagwellPrint)

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 
+#include "appicon.h"
 #include "Module1.h"
+#include "codebox.h"
 #include "application.h"
 #include "frmAbout.h"
 #include "frmHowTo.h"
+#include "foldermessages.h"
 #include "frmOptions.h"
 #include "messagebox.h"
 #include "metrics.h"
+#include "pushbutton.h"
+#include "runlimit.h"
 #include "tagwell.h"
 
 #include <QApplication>
@@ -18,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tagwell::ui {
@@ -44,7 +48,7 @@ Form1::Form1(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/tagwell.png")));
+    setWindowIcon(applicationIcon());
     setFont(windowFont());
     createControls();
     createMenu();
@@ -66,35 +70,24 @@ void Form1::createControls()
                                    QStringLiteral("Image List"));
     File1 = placeChild<QListWidget>(Frame1, "File1", twipsRect(120, 240, 1575, 2040));
     File1->setUniformItemSizes(true);
-    Command1 = placeChild<QPushButton>(Frame1, "Command1", twipsRect(360, 2520, 1095, 255),
-                                       QStringLiteral("Print Code"));
+    Command1 = placeChild<PushButton>(Frame1, "Command1", twipsRect(360, 2520, 1095, 255),
+                                      QStringLiteral("Print Code"));
 
     Frame3 = placeChild<QGroupBox>(client, "Frame3", twipsRect(1920, 120, 3735, 615),
                                    QStringLiteral("Image Folder"));
     Text2 = placeChild<QLineEdit>(Frame3, "Text2", twipsRect(120, 240, 2415, 285));
-    Command3 = placeChild<QPushButton>(Frame3, "Command3", twipsRect(2640, 240, 975, 255),
-                                       QStringLiteral("Browse..."));
+    Command3 = placeChild<PushButton>(Frame3, "Command3", twipsRect(2640, 240, 975, 255),
+                                      QStringLiteral("Browse..."));
 
     Frame2 = placeChild<QGroupBox>(client, "Frame2", twipsRect(1920, 840, 3735, 2175),
                                    QStringLiteral("Html Code"));
-    Text1 = placeChild<QPlainTextEdit>(Frame2, "Text1", twipsRect(120, 240, 3495, 1455));
-    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setTabChangesFocus(true);
-    // The selection stays as visible while another control has the focus.
-    QPalette palette = Text1->palette();
-    for (const QPalette::ColorRole role : { QPalette::Highlight, QPalette::HighlightedText })
-        palette.setBrush(QPalette::Inactive, role, palette.brush(QPalette::Active, role));
-    Text1->setPalette(palette);
-    Text1->installEventFilter(this);
-    Text1->viewport()->installEventFilter(this);
+    Text1 = placeChild<CodeBox>(Frame2, "Text1", twipsRect(120, 240, 3495, 1455));
+    connect(Text1, &CodeBox::focusGained, this, &Form1::Text1_GotFocus);
 
-    Command2 = placeChild<QPushButton>(Frame2, "Command2", twipsRect(240, 1800, 1575, 255),
-                                       QStringLiteral("Copy To Clipboard"));
-    Command4 = placeChild<QPushButton>(Frame2, "Command4", twipsRect(2040, 1800, 1455, 255),
-                                       QStringLiteral("Clear Code"));
+    Command2 = placeChild<PushButton>(Frame2, "Command2", twipsRect(240, 1800, 1575, 255),
+                                      QStringLiteral("Copy To Clipboard"));
+    Command4 = placeChild<PushButton>(Frame2, "Command4", twipsRect(2040, 1800, 1455, 255),
+                                      QStringLiteral("Clear Code"));
 
     const QList<QWidget *> tabOrder{ File1, Command1, Text2, Command3, Text1, Command2, Command4 };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
@@ -104,13 +97,24 @@ void Form1::createControls()
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+
+    // Names for screen readers, which cannot tell which frame holds a control.
+    File1->setAccessibleName(QStringLiteral("Image List"));
+    File1->setAccessibleDescription(QStringLiteral("The GIF pictures of the image folder"));
+    Text2->setAccessibleName(QStringLiteral("Image Folder"));
+    Text2->setAccessibleDescription(
+            QStringLiteral("The folder whose GIF pictures Print Code turns into tags"));
+    Text1->setAccessibleName(QStringLiteral("Html Code"));
 }
 
 void Form1::createMenu()
 {
+    // Menus are the desktop's, in its menu font; the bar lies outside the client area.
+    menuBar()->setFont(QApplication::font(menuBar()));
     const auto addMenu = [this](const char *name, const QString &caption) {
         QMenu *menu = menuBar()->addMenu(caption);
         menu->setObjectName(QLatin1String(name));
+        menu->setFont(QApplication::font(menu));
         menu->menuAction()->setObjectName(QLatin1String(name));
         return menu;
     };
@@ -151,17 +155,6 @@ frmHowTo *Form1::howTo()
     return m_howTo;
 }
 
-QString Form1::codeText() const
-{
-    // Unlike toPlainText(), keeps non-breaking spaces as they are.
-    QString text = Text1->document()->toRawText();
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
-    }
-    return text;
-}
-
 ImageListing Form1::setImageFolder(const QString &folder)
 {
     ImageListing listing = listImages(folder);
@@ -176,7 +169,7 @@ ImageListing Form1::setImageFolder(const QString &folder)
 
 void Form1::reportFailure(const ImageListing &listing)
 {
-    showMessage(this, applicationTitle(), listing.error);
+    showMessage(this, applicationTitle(), folderFailureMessage(listing.failure, listing.folder));
 }
 
 void Form1::Form_Load()
@@ -195,29 +188,29 @@ void Form1::Command1_Click()
     }
     const OptionTexts texts = options()->texts();
     // The Options window accepts no other; should one slip through, it gives no breaks.
-    const qint16 breakNumber = convertBreakNumber(texts.breakNumber).value_or(0);
-    const QString code = generateTags(listing.names, texts.fileLocation, breakNumber);
-    if (code.isEmpty())
+    const qint16 breakNumber = acceptBreakNumber(texts.breakNumber).value;
+    if (listing.names.isEmpty())
         return; // nothing to write, so a selection stays as it is
-
-    // One insertion: one undo step, and the long line is laid out once.
-    QTextCursor cursor = Text1->textCursor();
-    cursor.beginEditBlock();
-    cursor.insertText(code);
-    cursor.endEditBlock();
-    Text1->setTextCursor(cursor);
-    Text1->ensureCursorVisible();
+    // Measured before it is built: a run the box cannot take is refused, not allocated.
+    const qint64 length = generatedLength(listing.names, texts.fileLocation, breakNumber);
+    if (length > codeBoxLimit - Text1->length()) {
+        showMessage(this, applicationTitle(),
+                    runTooLargeMessage(listing.names.size(), length, codeBoxLimit));
+        return;
+    }
+    Text1->insertRun(generateTags(listing.names, texts.fileLocation, breakNumber));
 }
 
 void Form1::Command2_Click()
 {
-    QGuiApplication::clipboard()->setText(codeText());
+    QGuiApplication::clipboard()->setText(Text1->text());
 }
 
 void Form1::Command3_Click()
 {
     Text2->setText(PickFolder(
-            this, QStringLiteral("Select the folder containing the pictures to be converted.")));
+            this, QStringLiteral("Select the folder containing the pictures to be converted."),
+            Text2->text()));
     const ImageListing listing = setImageFolder(Text2->text());
     // A cancelled choice leaves the box empty, which needs no message.
     if (!listing.ok() && !Text2->text().isEmpty())
@@ -231,32 +224,7 @@ void Form1::Command4_Click()
 
 void Form1::Text1_GotFocus()
 {
-    QTextCursor cursor = Text1->textCursor();
-    cursor.setPosition(cursor.selectionStart());
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    Text1->setTextCursor(cursor);
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Text1 && event->type() == QEvent::FocusIn) {
-        Text1_GotFocus();
-        // The click that brings the focus must not undo the selection just made.
-        m_focusClickPending = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
-    } else if (watched == Text1 && event->type() == QEvent::FocusOut) {
-        m_focusClickPending = false;
-    } else if (watched == Text1->viewport() && m_focusClickPending) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            return true;
-        case QEvent::MouseButtonRelease:
-            m_focusClickPending = false;
-            return true;
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    Text1->setSelection(Text1->selectionStart(), Text1->length());
 }
 
 void Form1::closeOtherWindows()

@@ -6,16 +6,18 @@
 #include <QMainWindow>
 #include <QPointer>
 
+QT_BEGIN_NAMESPACE
 class QAction;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
+QT_END_NAMESPACE
 
 namespace tagwell::ui {
 
+class CodeBox;
 class frmHowTo;
 class frmOptions;
 
@@ -32,11 +34,7 @@ public:
     [[nodiscard]] frmOptions *options();
     [[nodiscard]] frmHowTo *howTo();
 
-    // The code box's whole text, line ends as "\n".
-    [[nodiscard]] QString codeText() const;
-
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -67,7 +65,7 @@ private:
     QLineEdit *Text2;
     QPushButton *Command3;
     QGroupBox *Frame2;
-    QPlainTextEdit *Text1;
+    CodeBox *Text1;
     QPushButton *Command2;
     QPushButton *Command4;
 
@@ -82,7 +80,6 @@ private:
 
     QPointer<frmOptions> m_options;
     QPointer<frmHowTo> m_howTo;
-    bool m_focusClickPending = false;
 };
 
 } // namespace tagwell::ui

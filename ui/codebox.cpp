@@ -33,6 +33,11 @@ CodeBox::CodeBox(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(true);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setAcceptDrops(true);
+    // The selection stays as visible while another control has the focus.
+    QPalette shades = palette();
+    for (const QPalette::ColorRole role : { QPalette::Highlight, QPalette::HighlightedText })
+        shades.setBrush(QPalette::Inactive, role, shades.brush(QPalette::Active, role));
+    setPalette(shades);
     changeEvent(nullptr);
 }
 
@@ -40,14 +45,18 @@ CodeBox::~CodeBox() = default;
 
 QString CodeBox::text() const
 {
-    return m_text.text();
+    return textRange(0, m_text.size());
 }
 
 QString CodeBox::textRange(qsizetype start, qsizetype end) const
 {
     start = std::clamp<qsizetype>(start, 0, m_text.size());
     end = std::clamp<qsizetype>(end, start, m_text.size());
-    return m_text.mid(start, end - start);
+    QString text = m_text.mid(start, end - start);
+    // A line end typed within a paragraph is a line end like any other to the code's readers.
+    if (text.contains(QChar::LineSeparator))
+        text.replace(QChar::LineSeparator, u'\n');
+    return text;
 }
 
 QString CodeBox::selectedText() const

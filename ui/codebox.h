@@ -27,7 +27,8 @@ public:
     explicit CodeBox(QWidget *parent = nullptr);
     ~CodeBox() override;
 
-    // The exact text, as typed or inserted; a line end is "\n".
+    // The exact text, as typed or inserted; a line end, also one typed with Shift+Return, is
+    // "\n".
     [[nodiscard]] QString text() const;
     // Replaces the whole text; the undo history is emptied, the insertion point goes to the start.
     void setText(const QString &text);
@@ -45,9 +46,12 @@ public:
     [[nodiscard]] QString selectedText() const;
     // Selects from `anchor` to `position` (the insertion point); equal values: no selection.
     void setSelection(qsizetype anchor, qsizetype position);
+    // Where the insertion point is drawn when it stands at `position`, in viewport coordinates.
+    [[nodiscard]] QRect cursorRectAt(qsizetype position) const { return positionRect(position); }
 
     // Beyond what the windows need: the editing commands of the keyboard and the context menu.
     [[nodiscard]] qsizetype length() const { return m_text.size(); }
+    // The text from `start` to `end` as text() has it.
     [[nodiscard]] QString textRange(qsizetype start, qsizetype end) const;
     void typeText(const QString &text);
     void removeText(qsizetype start, qsizetype end);

@@ -3,10 +3,13 @@
 
 #include "version.h"
 
+#include "appicon.h"
 #include "application.h"
 #include "metrics.h"
+#include "pushbutton.h"
 
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,7 +33,8 @@ QLabel *placePicture(QWidget *parent, const char *name, const QRect &geometry, c
                      bool framed)
 {
     auto *picture = placeChild<QLabel>(parent, name, geometry);
-    picture->setPixmap(QPixmap(file));
+    // QIcon, unlike QPixmap, also loads "name@2x.png" beside the file for a screen of scale 2.
+    picture->setPixmap(QIcon(file).pixmap(QImageReader(file).size()));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (framed)
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -46,9 +50,11 @@ frmAbout::frmAbout(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tagwell"));
-    setWindowIcon(QIcon(QStringLiteral(":/tagwell.png")));
+    setWindowIcon(applicationIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(windowFont());
+    // Drawn for a light ground: the black labels stay readable whatever the desktop's palette.
+    setPalette(QPalette(QColor(0xf0, 0xf0, 0xf0)));
     setFixedSize(twipsSize(3135, 1845));
 
     Frame1 = placeChild<QGroupBox>(this, "Frame1", twipsRect(120, 0, 2895, 1455));
@@ -66,9 +72,8 @@ frmAbout::frmAbout(QWidget *parent)
     Label2 = placeLabel(Frame1, "Label2", twipsRect(1200, 1080, 1455, 255),
                         QStringLiteral("the Tagwell team"));
 
-    cmdOk = placeChild<QPushButton>(this, "cmdOk", twipsRect(1200, 1560, 735, 255),
-                                    QStringLiteral("Ok"));
-    cmdOk->setAutoDefault(false);
+    cmdOk = placeChild<PushButton>(this, "cmdOk", twipsRect(1200, 1560, 735, 255),
+                                   QStringLiteral("Ok"));
     cmdOk->setFocus();
     connect(cmdOk, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 

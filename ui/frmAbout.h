@@ -3,9 +3,11 @@
 
 #include <QDialog>
 
+QT_BEGIN_NAMESPACE
 class QGroupBox;
 class QLabel;
 class QPushButton;
+QT_END_NAMESPACE
 
 namespace tagwell::ui {
 

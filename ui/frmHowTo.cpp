@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "frmHowTo.h"
 
+#include "appicon.h"
 #include "metrics.h"
+#include "pushbutton.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,7 +17,7 @@ frmHowTo::frmHowTo(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmHowTo"));
     setWindowTitle(QStringLiteral("How To Use Tagwell"));
-    setWindowIcon(QIcon(QStringLiteral(":/tagwell.png")));
+    setWindowIcon(applicationIcon());
     setFont(windowFont());
     resize(twipsSize(4680, 2250));
 
@@ -23,10 +25,10 @@ frmHowTo::frmHowTo(QWidget *parent)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
     Text1->setPlainText(guideText());
+    Text1->setAccessibleName(QStringLiteral("How To Use Tagwell"));
 
-    Command1 = placeChild<QPushButton>(this, "Command1", twipsRect(1680, 1920, 1215, 315),
-                                       QStringLiteral("Ok"));
-    Command1->setAutoDefault(false);
+    Command1 = placeChild<PushButton>(this, "Command1", twipsRect(1680, 1920, 1215, 315),
+                                      QStringLiteral("Ok"));
     setTabOrder(Text1, Command1);
 
     connect(Command1, &QPushButton::clicked, this, &frmHowTo::Command1_Click);

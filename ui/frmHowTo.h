@@ -3,8 +3,10 @@
 
 #include <QDialog>
 
+QT_BEGIN_NAMESPACE
 class QPlainTextEdit;
 class QPushButton;
+QT_END_NAMESPACE
 
 namespace tagwell::ui {
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "frmOptions.h"
 
+#include "appicon.h"
 #include "messagebox.h"
 #include "metrics.h"
+#include "pushbutton.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -19,7 +21,7 @@ frmOptions::frmOptions(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
-    setWindowIcon(QIcon(QStringLiteral(":/tagwell.png")));
+    setWindowIcon(applicationIcon());
     setFont(windowFont());
     resize(twipsSize(3375, 2085));
 
@@ -41,14 +43,17 @@ frmOptions::frmOptions(QWidget *parent)
     txtBreakNumber->setMaxLength(3);
     txtBreakNumber->raise();
 
-    cmdOptionsOk = placeChild<QPushButton>(this, "cmdOptionsOk", twipsRect(480, 1800, 975, 255),
-                                           QStringLiteral("Ok"));
-    Command1 = placeChild<QPushButton>(this, "Command1", twipsRect(1920, 1800, 975, 255),
-                                       QStringLiteral("Clear"));
-    for (QPushButton *button : { cmdOptionsOk, Command1 }) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    cmdOptionsOk = placeChild<PushButton>(this, "cmdOptionsOk", twipsRect(480, 1800, 975, 255),
+                                          QStringLiteral("Ok"));
+    Command1 = placeChild<PushButton>(this, "Command1", twipsRect(1920, 1800, 975, 255),
+                                      QStringLiteral("Clear"));
+
+    txtFileLocation->setAccessibleName(QStringLiteral("File location"));
+    txtFileLocation->setAccessibleDescription(
+            QStringLiteral("Put before every image name, for example images/animals/"));
+    txtBreakNumber->setAccessibleName(QStringLiteral("Break number"));
+    txtBreakNumber->setAccessibleDescription(
+            QStringLiteral("Insert <BR> after every this many images; 0 for none"));
 
     setTabOrder(txtFileLocation, txtBreakNumber);
     setTabOrder(txtBreakNumber, cmdOptionsOk);
@@ -83,7 +88,8 @@ void frmOptions::showEvent(QShowEvent *event)
 
 void frmOptions::keyPressEvent(QKeyEvent *event)
 {
-    // Neither Enter nor Escape closes this window; only "Ok" and the close box do.
+    // Escape does not close this window, nor does Enter in a field: only "Ok" and the close box
+    // do. A focused button takes Enter itself.
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Enter:
@@ -95,6 +101,11 @@ void frmOptions::keyPressEvent(QKeyEvent *event)
     }
 }
 
+QString frmOptions::refusalTitle()
+{
+    return QStringLiteral("Oh No!");
+}
+
 void frmOptions::reject()
 {
     // Leaving through the close box must not keep a Break number that "Ok" would refuse.
@@ -104,7 +115,7 @@ void frmOptions::reject()
 
 void frmOptions::cmdOptionsOk_Click()
 {
-    const BreakNumberVerdict verdict = acceptBreakNumber(txtBreakNumber->text());
+    const BreakNumberVerdict verdict = acceptBreakNumber(txtBreakNumber->text()).verdict;
     if (verdict == BreakNumberVerdict::Accepted) {
         accept();
         return;

@@ -5,10 +5,12 @@
 
 #include <QDialog>
 
+QT_BEGIN_NAMESPACE
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+QT_END_NAMESPACE
 
 namespace tagwell::ui {
 
@@ -23,6 +25,9 @@ public:
 
     [[nodiscard]] OptionTexts texts() const;
     void setBreakNumber(const QString &text);
+
+    // The title of the box that refuses a Break number.
+    [[nodiscard]] static QString refusalTitle();
 
     void reject() override;
 

@@ -1,20 +1,174 @@
 // SPDX-License-Identifier: MIT
 #include "metrics.h"
 
-#include <QGuiApplication>
+#include "version.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
+
+#include <cmath>
 
 namespace tagwell::ui {
 
+namespace {
+
+// The Options window's sentence, whose run of blanks the Break number field covers: the field's
+// left edge and width within the label, in twips.
+const QString breakSentenceStart = QStringLiteral("Insert <BR> after every");
+constexpr int breakFieldLeft = 1800 - 120;
+constexpr int breakFieldWidth = 375;
+
+// The largest size tried, in pixels, when no interface font is known; and the smallest.
+constexpr qreal largestPixelSize = 16.0;
+constexpr qreal smallestPixelSize = 6.0;
+
+// Qt turns points into pixels at the screen's logical dpi; the controls are laid out at 96.
+[[nodiscard]] qreal screenDpi()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+[[nodiscard]] QFont atPixelSize(QFont font, qreal pixels)
+{
+    font.setPointSizeF(pixels * 72.0 / screenDpi());
+    return font;
+}
+
+[[nodiscard]] bool fits(const CaptionedControl &control, const QFont &font)
+{
+    const QSize size = twipsSize(control.twips.width(), control.twips.height());
+    const QFontMetrics metrics(font);
+    switch (control.kind) {
+    case CaptionedControl::Kind::Button: {
+        QPushButton button(control.caption);
+        button.setFont(font);
+        button.resize(size);
+        const QStyle *style = button.style();
+        const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button)
+                + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+        return metrics.horizontalAdvance(control.caption) + frame <= size.width()
+                && metrics.height() <= size.height();
+    }
+    case CaptionedControl::Kind::Frame: {
+        QGroupBox box(control.caption);
+        box.setFont(font);
+        box.resize(size);
+        QStyleOptionGroupBox option;
+        option.initFrom(&box);
+        option.text = control.caption;
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label = box.style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                        QStyle::SC_GroupBoxLabel, &box);
+        return label.width() >= metrics.horizontalAdvance(control.caption)
+                && label.right() < size.width();
+    }
+    case CaptionedControl::Kind::Label: {
+        QLabel label(control.caption);
+        label.setFont(font);
+        label.resize(size);
+        const QRect contents = label.contentsRect();
+        if (metrics.horizontalAdvance(control.caption) > contents.width()
+            || metrics.height() > size.height() + 1)
+            return false;
+        if (!control.caption.startsWith(breakSentenceStart + QString(10, u' ')))
+            return true;
+        const int blanksStart = contents.x() + metrics.horizontalAdvance(breakSentenceStart);
+        const int blanksEnd =
+                contents.x() + metrics.horizontalAdvance(breakSentenceStart + QString(10, u' '));
+        const int fieldLeft = fromTwips(breakFieldLeft);
+        return fieldLeft >= blanksStart && fieldLeft + fromTwips(breakFieldWidth) <= blanksEnd;
+    }
+    }
+    return false;
+}
+
+[[nodiscard]] bool allFit(const QFont &font)
+{
+    const QList<CaptionedControl> &controls = captionedControls();
+    return std::all_of(controls.cbegin(), controls.cend(),
+                       [&font](const CaptionedControl &control) { return fits(control, font); });
+}
+
+[[nodiscard]] QFont measuredFont()
+{
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const qreal systemPixels = system.pixelSize() > 0 ? system.pixelSize()
+            : system.pointSizeF() > 0                 ? system.pointSizeF() * 96.0 / 72.0
+                                                      : largestPixelSize;
+    // Half-pixel steps down from the interface font's own size.
+    qreal pixels = std::floor(systemPixels * 2.0) / 2.0;
+    for (; pixels > smallestPixelSize; pixels -= 0.5) {
+        if (allFit(atPixelSize(system, pixels)))
+            break;
+    }
+    return atPixelSize(system, pixels);
+}
+
+} // namespace
+
+QString preferredWindowFamily()
+{
+    return QStringLiteral("DejaVu Sans Condensed");
+}
+
 QFont windowFont()
 {
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    font.setStyleHint(QFont::SansSerif);
-    // Qt turns points into pixels at the screen's logical dpi; the controls are laid out at 96.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    font.setPointSizeF(7.5 * 96.0 / dpi);
+    // The choice is kept as a description; a font held past the application's end is not.
+    static QString chosen;
+    if (chosen.isEmpty()) {
+        if (QFontDatabase::hasFamily(preferredWindowFamily())) {
+            QFont font(preferredWindowFamily());
+            font.setStyleHint(QFont::SansSerif);
+            font.setPointSizeF(7.5 * 96.0 / screenDpi());
+            chosen = font.toString();
+        } else {
+            chosen = measuredFont().toString();
+        }
+    }
+    QFont font;
+    font.fromString(chosen);
     return font;
+}
+
+const QList<CaptionedControl> &captionedControls()
+{
+    using Kind = CaptionedControl::Kind;
+    static const QList<CaptionedControl> controls{
+        // Form1
+        { Kind::Frame, QStringLiteral("Image List"), { 1815, 2895 } },
+        { Kind::Button, QStringLiteral("Print Code"), { 1095, 255 } },
+        { Kind::Frame, QStringLiteral("Image Folder"), { 3735, 615 } },
+        { Kind::Button, QStringLiteral("Browse..."), { 975, 255 } },
+        { Kind::Frame, QStringLiteral("Html Code"), { 3735, 2175 } },
+        { Kind::Button, QStringLiteral("Copy To Clipboard"), { 1575, 255 } },
+        { Kind::Button, QStringLiteral("Clear Code"), { 1455, 255 } },
+        // frmOptions
+        { Kind::Frame, QStringLiteral("File location"), { 3135, 975 } },
+        { Kind::Label, QStringLiteral("Example - images/animals/"), { 1935, 255 } },
+        { Kind::Frame, QStringLiteral("Break <BR>"), { 3135, 615 } },
+        { Kind::Label,
+          breakSentenceStart + QString(10, u' ') + QStringLiteral("images."),
+          { 2895, 255 } },
+        { Kind::Button, QStringLiteral("Ok"), { 975, 255 } },
+        { Kind::Button, QStringLiteral("Clear"), { 975, 255 } },
+        // frmHowTo
+        { Kind::Button, QStringLiteral("Ok"), { 1215, 315 } },
+        // frmAbout
+        { Kind::Frame, QString(), { 2895, 1455 } },
+        { Kind::Label, QStringLiteral("Html Tagwell"), { 1845, 240 } },
+        { Kind::Label, QStringLiteral("Version " TAGWELL_VERSION), { 885, 225 } },
+        { Kind::Label, QStringLiteral("Free to share"), { 1365, 210 } },
+        { Kind::Label, QStringLiteral("From"), { 615, 255 } },
+        { Kind::Label, QStringLiteral("the Tagwell team"), { 1455, 255 } },
+        { Kind::Button, QStringLiteral("Ok"), { 735, 255 } },
+    };
+    return controls;
 }
 
 } // namespace tagwell::ui

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -39,8 +40,24 @@ Widget *placeChild(QWidget *parent, const char *name, const QRect &geometry, Arg
     return widget;
 }
 
-// The one font of all four windows: a condensed face at 10 pixels, with which every caption fits
-// its control and the Options window's Break number field covers the blanks left for it.
+// The one font of all four windows. DejaVu Sans Condensed at 10 pixels where it is installed,
+// with which every caption fits its control and the Options window's Break number field covers
+// the blanks left for it. Elsewhere the system's interface font, at the largest size at which
+// the same holds. Chosen once per run.
 [[nodiscard]] QFont windowFont();
+
+[[nodiscard]] QString preferredWindowFamily();
+
+// A control whose caption the window font must fit: what it is, its caption, its size in twips.
+struct CaptionedControl
+{
+    enum class Kind { Button, Frame, Label };
+    Kind kind;
+    QString caption;
+    QSize twips;
+};
+
+// Every captioned control of the four windows.
+[[nodiscard]] const QList<CaptionedControl> &captionedControls();
 
 } // namespace tagwell::ui

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "output.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+namespace tagwellprint {
+
+int writeAll(int fd, QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written >= 0) {
+            data += written;
+            left -= written;
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // Output handed over in non-blocking mode: wait until it takes more.
+            pollfd ready{ fd, POLLOUT, 0 };
+            if (::poll(&ready, 1, -1) >= 0 || errno == EINTR)
+                continue;
+        }
+        return errno;
+    }
+    return 0;
+}
+
+int closeOutput(int fd)
+{
+    // On Linux the descriptor is gone even when close() is interrupted; only real errors count.
+    if (::close(fd) != 0 && errno != EINTR)
+        return errno;
+    return 0;
+}
+
+} // namespace tagwellprint

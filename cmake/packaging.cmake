@@ -1,0 +1,49 @@
+# SPDX-License-Identifier: MIT
+# "cpack -G DEB" in the build folder makes tagwell_VERSION_ARCH.deb.
+set(CPACK_PACKAGE_NAME tagwell)
+set(CPACK_PACKAGE_VENDOR "The Tagwell developers")
+set(CPACK_PACKAGE_CONTACT "The Tagwell developers <developers@tagwell.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://tagwell.org/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "write HTML image tags for the GIF pictures of a folder")
+set(CPACK_PACKAGE_DESCRIPTION [[
+Tagwell lists the GIF pictures of a folder and writes one HTML image tag
+for each of them, ready to be copied to the clipboard and pasted into a
+web page. A text can be put in front of every file name, such as the
+folder of the web site the pictures go to, and a line break can follow
+every so many pictures. The code can be edited before it is copied.
+
+The command tagwell-print writes the same code to standard output, for
+scripts and makefiles.]])
+set(CPACK_STRIP_FILES ON)
+set(CPACK_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack-strip.cmake)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION web)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows' preferred font is DejaVu Sans Condensed; the Wayland platform plugin lets the
+# program run on a Wayland desktop without XWayland.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-extra)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+if(UNIX AND NOT APPLE)
+    # /usr/share/doc/tagwell: the licence in Debian's machine-readable copyright format, the
+    # package's changelog and the program's own.
+    set(docdir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+    file(READ ${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt licence)
+    string(REGEX REPLACE "^.*\nPermission" "Permission" licence "${licence}")
+    string(STRIP "${licence}" licence)
+    string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
+    string(REGEX REPLACE "\n" "\n " licence "${licence}")
+    set(TAGWELL_LICENCE_TEXT " ${licence}")
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/copyright.in
+        ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${docdir})
+    tagwell_gzip(${PROJECT_SOURCE_DIR}/packaging/debian/changelog changelog.Debian ${docdir})
+    tagwell_gzip(${PROJECT_SOURCE_DIR}/docs/CHANGES changelog ${docdir})
+endif()
+
+include(CPack)

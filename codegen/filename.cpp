@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: MIT
+#include "filename.h"
+
+#include <array>
+#include <cstring>
+
+namespace tagwell {
+
+namespace {
+
+constexpr char16_t firstEscape = 0xDC80;
+constexpr QStringView hexDigits = u"0123456789ABCDEF";
+
+// The code point of the valid UTF-8 sequence at the start of `bytes` and its length, or a length
+// of 0 when it is not one.
+struct Sequence
+{
+    char32_t value = 0;
+    qsizetype length = 0;
+};
+
+Sequence validSequence(QByteArrayView bytes)
+{
+    const auto byte = [&](qsizetype i) { return static_cast<uchar>(bytes[i]); };
+    const uchar lead = byte(0);
+    qsizetype length = 0;
+    char32_t min = 0;
+    char32_t value = 0;
+    if (lead < 0x80)
+        return { lead, 1 };
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, min = 0x80, value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, min = 0x800, value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, min = 0x10000, value = lead & 0x07;
+    } else {
+        return {};
+    }
+    if (bytes.size() < length)
+        return {};
+    for (qsizetype i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return {};
+        value = (value << 6) | (byte(i) & 0x3F);
+    }
+    if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return {};
+    return { value, length };
+}
+
+void appendUtf8(QByteArray &out, char32_t c)
+{
+    if (c < 0x80) {
+        out.append(char(c));
+    } else if (c < 0x800) {
+        out.append(char(0xC0 | (c >> 6)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.append(char(0xE0 | (c >> 12)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (c >> 18)));
+        out.append(char(0x80 | ((c >> 12) & 0x3F)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    }
+}
+
+// How a character of a file name is written in a URL, or an empty view when it stands as it is.
+// `scratch` holds a percent form built on the fly.
+QStringView encodedForm(QStringView name, qsizetype i, char16_t (&scratch)[3])
+{
+    const QChar c = name[i];
+    int byte = escapedByte(name, i);
+    if (byte < 0) {
+        switch (c.unicode()) {
+        case u'&':
+            return u"&amp;";
+        case u'%':
+        case u'"':
+        case u'#':
+        case u'?':
+        case u':':
+        case u'\\':
+            byte = c.unicode();
+            break;
+        default:
+            if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+                return {};
+            byte = c.unicode();
+        }
+    }
+    scratch[0] = u'%';
+    scratch[1] = hexDigits[byte >> 4].unicode();
+    scratch[2] = hexDigits[byte & 0xF].unicode();
+    return QStringView(scratch, 3);
+}
+
+// How an ASCII character of a file name is written in a URL, as encodedForm() writes it.
+enum class AsciiForm : uchar { Plain, Percent, Entity };
+
+constexpr std::array<AsciiForm, 0x80> makeAsciiForms()
+{
+    std::array<AsciiForm, 0x80> forms{};
+    for (int c = 0; c < 0x80; ++c) {
+        const bool percent = c < 0x20 || c == 0x7F || c == '%' || c == '"' || c == '#' || c == '?'
+                || c == ':' || c == '\\';
+        forms[c] = c == '&' ? AsciiForm::Entity : percent ? AsciiForm::Percent : AsciiForm::Plain;
+    }
+    return forms;
+}
+
+constexpr std::array<AsciiForm, 0x80> asciiForms = makeAsciiForms();
+
+int hexValue(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+QString decodeFileName(QByteArrayView bytes)
+{
+    // Decoded by hand: Qt's UTF-8 decoders drop a leading byte-order mark, which is part of a name.
+    // No byte gives more than one code unit, except four that give two, so the text is written
+    // into room for as many code units as there are bytes.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    char16_t *const begin = out;
+    const char *in = bytes.data();
+    const char *const end = in + bytes.size();
+    while (in != end) {
+        if (static_cast<uchar>(*in) < 0x80) {
+            *out++ = static_cast<uchar>(*in++);
+            continue;
+        }
+        const Sequence sequence = validSequence(QByteArrayView(in, end));
+        if (sequence.length == 0) {
+            *out++ = firstEscape + (static_cast<uchar>(*in++) - 0x80);
+        } else if (sequence.value < 0x10000) {
+            *out++ = char16_t(sequence.value);
+            in += sequence.length;
+        } else {
+            *out++ = QChar::highSurrogate(sequence.value);
+            *out++ = QChar::lowSurrogate(sequence.value);
+            in += sequence.length;
+        }
+    }
+    text.truncate(out - begin);
+    return text;
+}
+
+QByteArray fileNameBytes(QStringView name)
+{
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c < 0x80) {
+            bytes.append(char(c));
+        } else if (const int byte = escapedByte(name, i); byte >= 0) {
+            bytes.append(char(byte));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < name.size()
+                   && QChar::isLowSurrogate(name[i + 1].unicode())) {
+            appendUtf8(bytes, QChar::surrogateToUcs4(c, name[i + 1].unicode()));
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            appendUtf8(bytes, QChar::ReplacementCharacter);
+        } else {
+            appendUtf8(bytes, c);
+        }
+    }
+    return bytes;
+}
+
+int escapedByte(QStringView text, qsizetype i)
+{
+    const char16_t u = text[i].unicode();
+    if (u < firstEscape || u > firstEscape + 0x7F || (i > 0 && text[i - 1].isHighSurrogate()))
+        return -1;
+    return 0x80 + (u - firstEscape);
+}
+
+QString displayFileName(const QString &name)
+{
+    QString shown = name;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (escapedByte(name, i) >= 0)
+            shown[i] = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
+QString printableFileName(QStringView name)
+{
+    QString shown;
+    shown.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        int byte = escapedByte(name, i);
+        if (byte < 0 && (c < 0x20 || (c >= 0x7F && c <= 0x9F)))
+            byte = c;
+        if (byte < 0) {
+            shown.append(QChar(c));
+            continue;
+        }
+        switch (byte) {
+        case 0x1B:
+            shown.append(u"\\e");
+            break;
+        case u'\n':
+            shown.append(u"\\n");
+            break;
+        case u'\t':
+            shown.append(u"\\t");
+            break;
+        case u'\r':
+            shown.append(u"\\r");
+            break;
+        default:
+            shown.append(u"\\x");
+            shown.append(hexDigits[byte >> 4]);
+            shown.append(hexDigits[byte & 0xF]);
+        }
+    }
+    return shown;
+}
+
+qsizetype encodedFileNameLength(QStringView name)
+{
+    qsizetype length = 0;
+    char16_t scratch[3];
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QStringView form = encodedForm(name, i, scratch);
+        length += form.isEmpty() ? 1 : form.size();
+    }
+    return length;
+}
+
+void appendEncodedFileName(QString &out, QStringView name)
+{
+    char16_t scratch[3];
+    qsizetype plainStart = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QStringView form = encodedForm(name, i, scratch);
+        if (form.isEmpty())
+            continue;
+        out.append(name.sliced(plainStart, i - plainStart));
+        out.append(form);
+        plainStart = i + 1;
+    }
+    out.append(name.sliced(plainStart));
+}
+
+void appendEncodedFileNameUtf8(QByteArray &out, QStringView name)
+{
+    // Written through a pointer into room reserved for the longest form: this runs once for
+    // every name of a listing, and appending byte by byte would cost more than the rest.
+    const qsizetype start = out.size();
+    out.resize(start + maxEncodedUtf8PerCodeUnit * name.size());
+    char *p = out.data() + start;
+    const auto percent = [&p](int byte) {
+        *p++ = '%';
+        *p++ = char(hexDigits[byte >> 4].unicode());
+        *p++ = char(hexDigits[byte & 0xF].unicode());
+    };
+    const char16_t *in = name.utf16();
+    const qsizetype size = name.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            switch (asciiForms[c]) {
+            case AsciiForm::Plain:
+                *p++ = char(c);
+                break;
+            case AsciiForm::Percent:
+                percent(c);
+                break;
+            case AsciiForm::Entity:
+                std::memcpy(p, "&amp;", 5);
+                p += 5;
+                break;
+            }
+        } else if (c < 0x800) {
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *p++ = char(0xE0 | (c >> 12));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
+            const char32_t u = QChar::surrogateToUcs4(c, in[++i]);
+            *p++ = char(0xF0 | (u >> 18));
+            *p++ = char(0x80 | ((u >> 12) & 0x3F));
+            *p++ = char(0x80 | ((u >> 6) & 0x3F));
+            *p++ = char(0x80 | (u & 0x3F));
+        } else if (c >= firstEscape && c <= firstEscape + 0x7F) {
+            // Not after a high surrogate: that one would have taken it as its pair above.
+            percent(0x80 + (c - firstEscape));
+        } else {
+            std::memcpy(p, "\xEF\xBF\xBD", 3); // U+FFFD
+            p += 3;
+        }
+    }
+    out.resize(p - out.constData());
+}
+
+QString encodeFileName(QStringView name)
+{
+    QString out;
+    out.reserve(encodedFileNameLength(name));
+    appendEncodedFileName(out, name);
+    return out;
+}
+
+std::optional<QByteArray> decodeTagSource(QStringView source)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QChar c = source[i];
+        if (c == u'%') {
+            const int high = i + 2 < source.size() ? hexValue(source[i + 1]) : -1;
+            const int low = high < 0 ? -1 : hexValue(source[i + 2]);
+            if (low < 0)
+                return std::nullopt;
+            bytes.append(char(high * 16 + low));
+            i += 2;
+        } else if (c == u'&') {
+            if (!source.sliced(i).startsWith(u"&amp;"))
+                return std::nullopt;
+            bytes.append('&');
+            i += 4;
+        } else if (c == u'"' || c == u'#' || c == u'?' || c == u':' || c == u'\\' || c < u' '
+                   || c == QChar(0x7F)) {
+            return std::nullopt;
+        } else if (c.isHighSurrogate() && i + 1 < source.size() && source[i + 1].isLowSurrogate()) {
+            appendUtf8(bytes, QChar::surrogateToUcs4(c, source[i + 1]));
+            ++i;
+        } else if (c.isSurrogate()) {
+            return std::nullopt; // escaped bytes are always written as %XX
+        } else {
+            appendUtf8(bytes, c.unicode());
+        }
+    }
+    return bytes;
+}
+
+} // namespace tagwell

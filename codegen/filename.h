@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The file-name codec. A name (or path) from the file system is bytes; in the program it is text
+// in which every valid UTF-8 sequence is its character and every other byte is a lone surrogate
+// U+DC80..U+DCFF, one per byte. The codec turns bytes into that text and back without losing or
+// adding a byte, gives the form to show a person and the form written into a tag's URL, and
+// reads a tag's URL form back to the bytes.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace tagwell {
+
+// The name's bytes as text; nothing is dropped, a leading U+FEFF included.
+[[nodiscard]] QString decodeFileName(QByteArrayView bytes);
+
+// The inverse of decodeFileName(): the name's bytes. Text that did not come from
+// decodeFileName() is written as UTF-8, a lone surrogate that carries no byte as U+FFFD.
+[[nodiscard]] QByteArray fileNameBytes(QStringView name);
+
+// The byte kept in the character at `i` when it is a lone surrogate made by decodeFileName(), or
+// -1 for any other character, the low half of a surrogate pair included.
+[[nodiscard]] int escapedByte(QStringView text, qsizetype i);
+
+// A name fit to show in a list: every escaped byte is shown as U+FFFD.
+[[nodiscard]] QString displayFileName(const QString &name);
+
+// A path or name fit to print in a message: control characters (C0, DEL and C1) and escaped
+// bytes are written as escapes ("\e", "\n", "\t", "\r", or "\xNN"), so that the text can
+// neither steer a terminal nor forge a line.
+[[nodiscard]] QString printableFileName(QStringView name);
+
+// The file name as it may stand in a tag's URL: the characters that would end the attribute,
+// start an entity or change which file the URL names are percent-encoded ("&" becomes "&amp;");
+// an escaped byte is written as its own %XX. Everything else is left alone.
+[[nodiscard]] QString encodeFileName(QStringView name);
+[[nodiscard]] qsizetype encodedFileNameLength(QStringView name);
+void appendEncodedFileName(QString &out, QStringView name);
+
+// The same URL form written as UTF-8 and appended to `out`: for text from decodeFileName() the
+// bytes of encodeFileName(name).toUtf8(). A lone surrogate that carries no byte is written as
+// U+FFFD, as fileNameBytes() writes it.
+void appendEncodedFileNameUtf8(QByteArray &out, QStringView name);
+
+// The most bytes appendEncodedFileNameUtf8() writes for one UTF-16 code unit ("&" as "&amp;").
+inline constexpr qsizetype maxEncodedUtf8PerCodeUnit = 5;
+
+// The inverse of encodeFileName(): the name's bytes from its form in a tag's URL, or nothing when
+// the text holds what no encoded name may hold.
+[[nodiscard]] std::optional<QByteArray> decodeTagSource(QStringView source);
+
+} // namespace tagwell

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Helpers that several test programs share: folders of named files, children found by name,
+// what a list shows and the output of a program run to its end.
+
+#include "filename.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+# include <cerrno>
+# include <cstdio>
+# include <fcntl.h>
+# include <ftw.h>
+# include <sys/stat.h>
+# include <unistd.h>
+#endif
+
+#ifdef QT_WIDGETS_LIB
+# include <QListWidget>
+#endif
+
+namespace fixtures {
+
+// Folders and names are given as in the program: paths in the file-name codec's text, names by
+// their bytes; the system gets exactly those bytes (where names are not bytes, their UTF-8 text).
+[[nodiscard]] inline QByteArray pathBytes(const QString &folder, const QByteArray &name = {})
+{
+    const QByteArray path = tagwell::fileNameBytes(folder);
+    return name.isEmpty() ? path : path + '/' + name;
+}
+
+// Makes an empty file in `folder` for each name (emptied when it is there). False when one cannot
+// be made.
+[[nodiscard]] inline bool makeFiles(const QString &folder, const QList<QByteArray> &names)
+{
+    for (const QByteArray &name : names) {
+#ifdef Q_OS_UNIX
+        const int fd =
+                ::open(pathBytes(folder, name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::close(fd) != 0)
+            return false;
+#else
+        QFile file(QString::fromUtf8(pathBytes(folder, name)));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+#endif
+    }
+    return true;
+}
+
+// Makes the folder `folder`, unless it is there, holding an empty file for each name.
+[[nodiscard]] inline bool makeFolder(const QString &folder, const QList<QByteArray> &names = {})
+{
+#ifdef Q_OS_UNIX
+    const bool made = ::mkdir(pathBytes(folder).constData(), 0755) == 0 || errno == EEXIST;
+#else
+    const bool made = QDir().mkpath(QString::fromUtf8(pathBytes(folder)));
+#endif
+    return made && makeFiles(folder, names);
+}
+
+// Removes these files of `folder`, and the folder itself when `andFolder`. QTemporaryDir cannot
+// remove a name that is not UTF-8.
+inline void removeFiles(const QString &folder, const QList<QByteArray> &names,
+                        bool andFolder = false)
+{
+    for (const QByteArray &name : names) {
+#ifdef Q_OS_UNIX
+        ::unlink(pathBytes(folder, name).constData());
+#else
+        QFile::remove(QString::fromUtf8(pathBytes(folder, name)));
+#endif
+    }
+    if (!andFolder)
+        return;
+#ifdef Q_OS_UNIX
+    ::rmdir(pathBytes(folder).constData());
+#else
+    QDir().rmdir(QString::fromUtf8(pathBytes(folder)));
+#endif
+}
+
+// The child of `root` called `name`. A missing child stops the test program at once with its
+// name, rather than at a null pointer somewhere later.
+template<typename T>
+[[nodiscard]] T *child(const QObject *root, const char *name)
+{
+    T *found = root->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("%s has no child %s", qPrintable(root->objectName()), name);
+    return found;
+}
+
+#ifdef QT_WIDGETS_LIB
+// The texts a list shows, top to bottom.
+[[nodiscard]] inline QStringList shownTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// A temporary folder for names that are not UTF-8. QTemporaryDir cannot remove them (it reads
+// names as UTF-8), so this one removes its tree by the bytes.
+class ByteNamedFolder
+{
+public:
+    ByteNamedFolder() = default;
+    ByteNamedFolder(const ByteNamedFolder &) = delete;
+    ByteNamedFolder &operator=(const ByteNamedFolder &) = delete;
+    ~ByteNamedFolder()
+    {
+        if (m_dir.isValid())
+            ::nftw(QFile::encodeName(m_dir.path()).constData(), removeEntry, 16,
+                   FTW_DEPTH | FTW_PHYS);
+    }
+
+    [[nodiscard]] bool isValid() const { return m_dir.isValid(); }
+    [[nodiscard]] QString path() const { return m_dir.path(); }
+    // The path of `name`, given by its bytes, in this folder.
+    [[nodiscard]] QString filePath(const QByteArray &name) const
+    {
+        return m_dir.path() + u'/' + tagwell::decodeFileName(name);
+    }
+
+private:
+    static int removeEntry(const char *path, const struct stat *, int, FTW *)
+    {
+        return std::remove(path);
+    }
+
+    QTemporaryDir m_dir;
+};
+#endif
+
+// What a program wrote and how it ended.
+struct Run
+{
+    QByteArray out;
+    QByteArray err;
+    int exitCode = -1; // -1 as well when it did not end in time
+};
+
+// Waits for a started `process` to end and gives its output.
+[[nodiscard]] inline Run finished(QProcess &process, int timeoutMs = 30000)
+{
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
+        return { process.readAllStandardOutput(), process.readAllStandardError(), -1 };
+    return { process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode() };
+}
+
+// Runs `program` to its end.
+[[nodiscard]] inline Run run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return finished(process);
+}
+
+} // namespace fixtures

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "messagebox.h"
+#include "modalanswerer.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tagwell::ui;
+
+class TestMessageBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textStartsAtTheMargin_data();
+    void textStartsAtTheMargin();
+};
+
+void TestMessageBox::textStartsAtTheMargin_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << "You cannot choose a negative number";
+    QTest::newRow("long path") << "The folder \"/home/user/a/rather/long/path/to/some/pictures\" "
+                                  "does not exist.";
+}
+
+void TestMessageBox::textStartsAtTheMargin()
+{
+    QFETCH(QString, text);
+    QWidget owner;
+    owner.show();
+    ModalAnswerer answerer;
+    int margin = -1, labelLeft = -1, inkLeft = -1;
+    QString buttonText;
+    bool buttonIcon = true;
+    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+        margin = box->layout()->contentsMargins().left();
+        auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+        QVERIFY(label);
+        labelLeft = label->mapTo(box, label->contentsRect().topLeft()).x();
+        // Where the text is drawn: the first column, from the left, with a pixel unlike the ground.
+        const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area(QPoint(0, label->mapTo(box, QPoint(0, 0)).y()), label->size());
+        const QRgb ground = image.pixel(1, area.top());
+        for (int x = 0; x < image.width() && inkLeft < 0; ++x) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                if (image.pixel(x, y) != ground) {
+                    inkLeft = x;
+                    break;
+                }
+            }
+        }
+        auto *ok = qobject_cast<QPushButton *>(box->buttons().constFirst());
+        buttonText = ok->text();
+        buttonIcon = !ok->icon().isNull();
+        ok->click();
+    });
+    showMessage(&owner, "Tagwell", text);
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+
+    QVERIFY(margin > 0);
+    QCOMPARE(labelLeft, margin);
+    // The first glyph may stand a pixel or two inside its cell, never a gap's width.
+    QVERIFY2(
+            inkLeft >= margin && inkLeft <= margin + 2,
+            qPrintable(QStringLiteral("text drawn from x=%1, margin %2").arg(inkLeft).arg(margin)));
+    QCOMPARE(buttonText, QStringLiteral("OK"));
+    QVERIFY(!buttonIcon);
+}
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"
