@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The code box against the plain text editor it replaces: inserting the code of a folder of GIF
 // files until the box has painted it ("Print Code"), then one typed key, one Backspace, a page
-// down and a select-all in the filled box, and the peak memory. Each box and size runs in a
-// process of its own, so that the peak is its own.
+// down and a select-all in the filled box, and the peak memory: the process's, and how far it
+// rose above what the process held, run included, before the box took the run. Each box and size
+// runs in a process of its own, so that the peak is its own.
 //
 // usage: bench_codebox [COUNT...]      (default: 10000 100000 1000000; the old box skips 1000000)
 
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScrollBar>
@@ -38,6 +40,16 @@ double peakMiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+// The memory in use now, from the kernel's count of resident pages.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / 1048576.0 : 0;
 }
 
 QString code(int count)
@@ -73,6 +85,8 @@ double timed(const std::function<void()> &action, QAbstractScrollArea *widget)
 int measure(const QString &kind, int count)
 {
     const QString text = code(count);
+    // What the program holds before the box takes the run: the run itself and the rest.
+    const double before = residentMiB();
     const QFont font = tagwell::ui::windowFont();
     std::unique_ptr<QAbstractScrollArea> owner;
     Box box{};
@@ -131,9 +145,9 @@ int measure(const QString &kind, int count)
         selectAll.append(
                 timed([&] { QTest::keySequence(widget, QKeySequence::SelectAll); }, widget));
     }
-    std::printf("%-9s %8d %9.2f %10.4f %8.4f %8.4f %8.4f %8.4f %9.1f\n", qPrintable(kind), count,
-                text.size() * 2 / 1048576.0, median(print), median(key), median(backspace),
-                median(pageDown), median(selectAll), peakMiB());
+    std::printf("%-9s %8d %9.2f %10.4f %8.4f %8.4f %8.4f %8.4f %9.1f %9.1f\n", qPrintable(kind),
+                count, text.size() * 2 / 1048576.0, median(print), median(key), median(backspace),
+                median(pageDown), median(selectAll), peakMiB(), peakMiB() - before);
     std::fflush(stdout);
     return 0;
 }
@@ -154,8 +168,8 @@ int main(int argc, char *argv[])
     if (counts.isEmpty())
         counts = { 10000, 100000, 1000000 };
     std::printf("medians of %d, seconds; text and peak in MiB\n", runs);
-    std::printf("%-9s %8s %9s %10s %8s %8s %8s %8s %9s\n", "box", "images", "text", "print", "key",
-                "backsp", "pagedown", "selall", "peak");
+    std::printf("%-9s %8s %9s %10s %8s %8s %8s %8s %9s %9s\n", "box", "images", "text", "print",
+                "key", "backsp", "pagedown", "selall", "peak", "box peak");
     std::fflush(stdout);
     for (const int count : counts) {
         for (const QString kind : { QStringLiteral("codebox"), QStringLiteral("old") }) {

@@ -94,7 +94,7 @@ void CodeBox::insertRun(QStringView run)
     std::vector<Change> changes;
     if (hasSelection())
         changes.push_back({ selectionStart(), selectionEnd() - selectionStart(), {} });
-    changes.push_back({ selectionStart(), 0, run.toString() });
+    changes.push_back({ selectionStart(), 0, run });
     edit(changes, true, EditHistory::InsertStyle::Typed);
 }
 
@@ -164,13 +164,13 @@ void CodeBox::selectionUpdated(qsizetype oldPosition, qsizetype oldAnchor)
         emit selectionChanged();
 }
 
-void CodeBox::applyInsert(qsizetype pos, const QString &text, const std::vector<OriginRun> &origins)
+void CodeBox::applyInsert(qsizetype pos, QStringView text, const std::vector<OriginRun> &origins)
 {
     m_text.insert(pos, text);
     m_origins.insert(pos, origins);
     m_wrapper.update(m_text, pos, 0, text.size(), text.contains(u'\n'));
     if (QAccessible::isActive()) {
-        QAccessibleTextInsertEvent event(this, int(pos), text);
+        QAccessibleTextInsertEvent event(this, int(pos), text.toString());
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -196,14 +196,18 @@ void CodeBox::edit(const std::vector<Change> &changes, bool block, EditHistory::
     qsizetype cursor = m_position;
     for (const Change &change : changes) {
         if (change.removeLength > 0) {
-            EditCommand command{ false, change.pos, m_text.mid(change.pos, change.removeLength),
+            EditCommand command{ false, change.pos, change.removeLength,
+                                 m_text.mid(change.pos, change.removeLength),
                                  m_origins.remove(change.pos, change.removeLength) };
             applyRemove(change.pos, change.removeLength);
             step.commands.push_back(std::move(command));
             cursor = change.pos;
         }
         if (!change.insert.isEmpty()) {
-            EditCommand command{ true, change.pos, change.insert,
+            EditCommand command{ true,
+                                 change.pos,
+                                 change.insert.size(),
+                                 {},
                                  m_history.originsFor(change.insert, style) };
             applyInsert(change.pos, change.insert, command.origins);
             step.commands.push_back(std::move(command));
@@ -220,7 +224,7 @@ void CodeBox::edit(const std::vector<Change> &changes, bool block, EditHistory::
         for (const OriginRun &run : whole.origins) {
             EditStep part;
             part.commands.push_back(
-                    { false, whole.pos, whole.text.mid(offset, run.length), { run } });
+                    { false, whole.pos, run.length, whole.text.mid(offset, run.length), { run } });
             m_history.record(std::move(part));
             offset += run.length;
         }
@@ -234,18 +238,20 @@ void CodeBox::edit(const std::vector<Change> &changes, bool block, EditHistory::
     selectionUpdated(oldPosition, oldAnchor);
 }
 
-void CodeBox::applyStep(const EditStep &step, bool undo)
+void CodeBox::applyStep(EditStep &step, bool undo)
 {
     const qsizetype oldPosition = m_position;
     const qsizetype oldAnchor = m_anchor;
     qsizetype cursor = m_position;
-    const auto apply = [&](const EditCommand &command, bool insert) {
+    const auto apply = [&](EditCommand &command, bool insert) {
         if (insert) {
             applyInsert(command.pos, command.text, command.origins);
-            cursor = command.pos + command.text.size();
+            command.text = QString();
+            cursor = command.pos + command.length;
         } else {
-            (void)m_origins.remove(command.pos, command.text.size());
-            applyRemove(command.pos, command.text.size());
+            command.text = m_text.mid(command.pos, command.length);
+            (void)m_origins.remove(command.pos, command.length);
+            applyRemove(command.pos, command.length);
             cursor = command.pos;
         }
     };
@@ -256,7 +262,7 @@ void CodeBox::applyStep(const EditStep &step, bool undo)
         for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it) {
             apply(*it, !it->insertion);
             groupStart = groupStart < 0 ? it->pos : std::min(groupStart, it->pos);
-            groupLength += it->text.size();
+            groupLength += it->length;
             if (!it->merged) {
                 cursor = it->insertion ? it->pos : groupStart + groupLength;
                 groupStart = -1;
@@ -264,7 +270,7 @@ void CodeBox::applyStep(const EditStep &step, bool undo)
             }
         }
     } else {
-        for (const EditCommand &command : step.commands)
+        for (EditCommand &command : step.commands)
             apply(command, command.insertion);
     }
     m_position = m_anchor = cursor;

@@ -116,15 +116,15 @@ private:
     {
         qsizetype pos = 0;
         qsizetype removeLength = 0;
-        QString insert;
+        QStringView insert;
     };
 
     // Applies the changes in order as one undo step (or a single mergeable edit when `block`
     // is false); the insertion point goes behind the last insertion.
     void edit(const std::vector<Change> &changes, bool block, EditHistory::InsertStyle style);
-    void applyInsert(qsizetype pos, const QString &text, const std::vector<OriginRun> &origins);
+    void applyInsert(qsizetype pos, QStringView text, const std::vector<OriginRun> &origins);
     void applyRemove(qsizetype pos, qsizetype length);
-    void applyStep(const EditStep &step, bool undo);
+    void applyStep(EditStep &step, bool undo);
     void afterTextChange();
     void insertFromMimeData(const QMimeData *data, qsizetype pos);
 

@@ -653,7 +653,8 @@ void CodeBox::dropEvent(QDropEvent *event)
     } else {
         event->acceptProposedAction();
     }
-    changes.push_back({ pos, 0, plainLineEnds(data->text()) });
+    const QString text = plainLineEnds(data->text());
+    changes.push_back({ pos, 0, text });
     edit(changes, true, EditHistory::InsertStyle::Fragment);
     // The dropped text stays selected, as after a drop in a text editor.
     const qsizetype end = m_position;

@@ -109,7 +109,7 @@ EditStep::Tail tailOf(const EditCommand &command)
 {
     const OriginRun &run = command.origins.back();
     const qsizetype pos =
-            command.insertion ? command.pos + command.text.size() - run.length : command.pos;
+            command.insertion ? command.pos + command.length - run.length : command.pos;
     return { command.insertion, run.lineEnd, pos, run.length, run.origin };
 }
 

@@ -34,10 +34,14 @@ private:
     std::vector<OriginRun> m_runs;
 };
 
+// An insertion or a deletion of `length` characters at `pos`. Its text is kept only while it is
+// out of the box (a deletion, or an undone insertion): the box holds it otherwise, and "Print
+// Code" at a million tags need not keep a second copy of its run.
 struct EditCommand
 {
     bool insertion = true;
     qsizetype pos = 0;
+    qsizetype length = 0;
     QString text;
     std::vector<OriginRun> origins;
     // Typed or deleted next to the command before it, and undone as one with it.
@@ -82,8 +86,8 @@ public:
     [[nodiscard]] bool canUndo() const { return m_state > 0; }
     [[nodiscard]] bool canRedo() const { return m_state < qsizetype(m_steps.size()); }
     // The step to undo or redo; the history moves past it.
-    [[nodiscard]] const EditStep &takeUndo() { return m_steps[size_t(--m_state)]; }
-    [[nodiscard]] const EditStep &takeRedo() { return m_steps[size_t(m_state++)]; }
+    [[nodiscard]] EditStep &takeUndo() { return m_steps[size_t(--m_state)]; }
+    [[nodiscard]] EditStep &takeRedo() { return m_steps[size_t(m_state++)]; }
 
 private:
     [[nodiscard]] bool tryMerge(const EditCommand &command);

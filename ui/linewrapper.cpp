@@ -61,6 +61,22 @@ Qt::LayoutDirection firstStrongDirection(const TextStore &text, qsizetype from)
     return Qt::LeftToRight;
 }
 
+// A line start and its paragraph's direction in one number, which sorts as the start does.
+qsizetype entryOf(qsizetype start, Qt::LayoutDirection direction)
+{
+    return start * 2 + (direction == Qt::RightToLeft ? 1 : 0);
+}
+
+qsizetype entryStart(qsizetype entry)
+{
+    return entry / 2;
+}
+
+Qt::LayoutDirection entryDirection(qsizetype entry)
+{
+    return entry % 2 ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 } // namespace
 
 bool isWrapRestart(const TextStore &text, qsizetype pos)
@@ -120,28 +136,25 @@ void LineWrapper::wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDir
         wrapWindows(text, start, direction, take);
         return;
     }
-    const std::vector<std::pair<qsizetype, char>> known =
-            wrapInParallel(text, start, direction, parallelUntil);
-    for (const auto &[s, rightToLeft] : known) {
-        if (!take(s, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight))
+    const std::vector<qsizetype> known = wrapInParallel(text, start, direction, parallelUntil);
+    for (const qsizetype entry : known) {
+        if (!take(entryStart(entry), entryDirection(entry)))
             return;
     }
     // Go on one by one from the last known restart, handing on only what is new.
     qsizetype restart = qsizetype(known.size()) - 1;
-    while (restart > 0 && !isWrapRestart(text, known[size_t(restart)].first))
+    while (restart > 0 && !isWrapRestart(text, entryStart(known[size_t(restart)])))
         --restart;
-    const qsizetype handedUpTo = known.back().first;
-    const auto &[from, rightToLeft] = known[size_t(restart)];
-    wrapWindows(text, from, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
+    const qsizetype handedUpTo = entryStart(known.back());
+    wrapWindows(text, entryStart(known[size_t(restart)]), entryDirection(known[size_t(restart)]),
                 [&](qsizetype s, Qt::LayoutDirection d) { return s <= handedUpTo || take(s, d); });
 }
 
-std::vector<std::pair<qsizetype, char>> LineWrapper::wrapInParallel(const TextStore &text,
-                                                                    qsizetype start,
-                                                                    Qt::LayoutDirection direction,
-                                                                    qsizetype until) const
+std::vector<qsizetype> LineWrapper::wrapInParallel(const TextStore &text, qsizetype start,
+                                                   Qt::LayoutDirection direction,
+                                                   qsizetype until) const
 {
-    using Starts = std::vector<std::pair<qsizetype, char>>;
+    using Starts = std::vector<qsizetype>;
     const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
     const qsizetype pieces =
             std::clamp<qsizetype>((until - start) / (parallelLength / 4), 1, threads * 2);
@@ -176,13 +189,15 @@ std::vector<std::pair<qsizetype, char>> LineWrapper::wrapInParallel(const TextSt
             wrapWindows(
                     text, from, d,
                     [&](qsizetype s, Qt::LayoutDirection sd) {
-                        starts.emplace_back(s, sd == Qt::RightToLeft);
+                        starts.push_back(entryOf(s, sd));
                         return more(starts);
                     },
                     window);
             return starts;
         };
-        const auto toStop = [stop](const Starts &starts) { return starts.back().first < stop; };
+        const auto toStop = [stop](const Starts &starts) {
+            return entryStart(starts.back()) < stop;
+        };
         if (i == 0) {
             patterns.push_back(wrap(origin, windowLength, toStop));
             return;
@@ -197,14 +212,14 @@ std::vector<std::pair<qsizetype, char>> LineWrapper::wrapInParallel(const TextSt
             const bool joins = std::any_of(heads.begin(), heads.end(), [&](const Starts &other) {
                 return std::any_of(head.begin(), head.end(), [&](const auto &entry) {
                     return std::binary_search(other.begin(), other.end(), entry)
-                            && isWrapRestart(text, entry.first);
+                            && isWrapRestart(text, entryStart(entry));
                 });
             });
             if (!joins)
                 heads.push_back(std::move(head));
         }
         for (const Starts &head : heads)
-            patterns.push_back(wrap(head.front().first, windowLength, toStop));
+            patterns.push_back(wrap(entryStart(head.front()), windowLength, toStop));
     };
     std::vector<std::thread> workers;
     for (size_t i = 0; i < origins.size(); ++i) {
@@ -220,8 +235,8 @@ std::vector<std::pair<qsizetype, char>> LineWrapper::wrapInParallel(const TextSt
         const std::vector<Starts> &patterns = results[i];
         // The pattern of the next piece that has this start of the exact wrap, as a restart with
         // the same direction: from there on the two are the same.
-        const auto meets = [&](const std::pair<qsizetype, char> &entry) -> const Starts * {
-            if (!isWrapRestart(text, entry.first))
+        const auto meets = [&](qsizetype entry) -> const Starts * {
+            if (!isWrapRestart(text, entryStart(entry)))
                 return nullptr;
             for (const Starts &pattern : patterns) {
                 if (std::binary_search(pattern.begin(), pattern.end(), entry))
@@ -229,16 +244,16 @@ std::vector<std::pair<qsizetype, char>> LineWrapper::wrapInParallel(const TextSt
             }
             return nullptr;
         };
-        const auto join = [&](const std::pair<qsizetype, char> &entry, const Starts &pattern) {
+        const auto join = [&](qsizetype entry, const Starts &pattern) {
             exact.insert(exact.end(), std::lower_bound(pattern.begin(), pattern.end(), entry),
                          pattern.end());
         };
         const Starts *met = nullptr;
         auto it = std::lower_bound(exact.begin(), exact.end(),
-                                   std::make_pair(origins[i].first, char(0)));
+                                   entryOf(origins[i].first, Qt::LeftToRight));
         for (; it != exact.end() && !(met = meets(*it)); ++it) { }
         if (met) {
-            const std::pair<qsizetype, char> entry = *it;
+            const qsizetype entry = *it;
             exact.erase(it, exact.end());
             join(entry, *met);
             continue;
@@ -246,16 +261,16 @@ std::vector<std::pair<qsizetype, char>> LineWrapper::wrapInParallel(const TextSt
         // They did not meet within the overlap: wrap on one by one until they do, or through
         // the next piece.
         qsizetype restart = qsizetype(exact.size()) - 1;
-        while (restart > 0 && !isWrapRestart(text, exact[size_t(restart)].first))
+        while (restart > 0 && !isWrapRestart(text, entryStart(exact[size_t(restart)])))
             --restart;
-        const auto [from, rightToLeft] = exact[size_t(restart)];
+        const qsizetype from = exact[size_t(restart)];
         exact.resize(size_t(restart));
         const qsizetype stop =
                 i + 1 < origins.size() ? origins[i + 1].first + overlapLength : until;
-        std::pair<qsizetype, char> meeting;
-        wrapWindows(text, from, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
+        qsizetype meeting = 0;
+        wrapWindows(text, entryStart(from), entryDirection(from),
                     [&](qsizetype s, Qt::LayoutDirection d) {
-                        const std::pair<qsizetype, char> entry(s, d == Qt::RightToLeft);
+                        const qsizetype entry = entryOf(s, d);
                         if ((met = meets(entry))) {
                             meeting = entry;
                             return false;

@@ -53,9 +53,9 @@ private:
                      const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
                      qsizetype firstWindow = 4096) const;
     // The line starts from `start` to at least `until`, wrapped in pieces side by side.
-    [[nodiscard]] std::vector<std::pair<qsizetype, char>>
-    wrapInParallel(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
-                   qsizetype until) const;
+    [[nodiscard]] std::vector<qsizetype> wrapInParallel(const TextStore &text, qsizetype start,
+                                                        Qt::LayoutDirection direction,
+                                                        qsizetype until) const;
     [[nodiscard]] qsizetype paragraphFirstLine(const TextStore &text, qsizetype line) const;
 
     QFont m_font;
