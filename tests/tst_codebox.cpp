@@ -6,6 +6,12 @@
 #include "metrics.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -140,6 +146,15 @@ private slots:
     void keysMoveAsInPlainTextEdit();
     void mouseSelectsAsInPlainTextEdit_data();
     void mouseSelectsAsInPlainTextEdit();
+    void wheelScrollsByLines();
+    void resizeWrapsAgain();
+    void focusGainedBeforeThePress();
+    void selectionDrawnWithoutFocus();
+    void contextMenuAsInPlainTextEdit();
+    void clipboard();
+    void inputMethod();
+    void dropInsertsText();
+    void accessibleText();
 
 private:
     // Both boxes, side by side, with the same text.
@@ -534,6 +549,270 @@ void TestCodeBox::mouseSelectsAsInPlainTextEdit()
              m_plain->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
     QCOMPARE(m_box->position(), qsizetype(m_plain->textCursor().position()));
     QCOMPARE(m_box->anchor(), qsizetype(m_plain->textCursor().anchor()));
+}
+
+void TestCodeBox::wheelScrollsByLines()
+{
+    showPair(movesText());
+    for (QAbstractScrollArea *area : { static_cast<QAbstractScrollArea *>(m_plain.get()),
+                                       static_cast<QAbstractScrollArea *>(m_box.get()) }) {
+        const QPoint at(50, 40);
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area->viewport(), &wheel);
+    }
+    QCOMPARE(m_box->verticalScrollBar()->value(), QApplication::wheelScrollLines());
+    QCOMPARE(m_box->verticalScrollBar()->value(), m_plain->verticalScrollBar()->value());
+    QCOMPARE(m_box->verticalScrollBar()->maximum(), m_plain->verticalScrollBar()->maximum());
+    QCOMPARE(m_box->verticalScrollBar()->pageStep(), m_plain->verticalScrollBar()->pageStep());
+    QCOMPARE(m_box->cursorRectAt(m_box->lines().lineStart(5)), m_plain->cursorRect([&] {
+        QTextCursor c = m_plain->textCursor();
+        c.setPosition(int(m_box->lines().lineStart(5)));
+        return c;
+    }()));
+}
+
+void TestCodeBox::resizeWrapsAgain()
+{
+    showPair(movesText());
+    for (const int width : { 150, 400, 233 }) {
+        m_plain->resize(width, 120);
+        m_box->resize(width, 120);
+        QCoreApplication::processEvents();
+        QVERIFY(m_box->lines().lineStarts() == plainLineStarts(*m_plain));
+        QCOMPARE(m_box->verticalScrollBar()->maximum(), m_plain->verticalScrollBar()->maximum());
+    }
+}
+
+void TestCodeBox::focusGainedBeforeThePress()
+{
+    QWidget window;
+    auto *other = new QPushButton(QStringLiteral("other"), &window);
+    auto *box = new CodeBox(&window);
+    box->move(0, 40);
+    box->resize(233, 97);
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setText(QStringLiteral("0123456789"));
+    other->setFocus();
+    // As the main window does: select from the selection's start to the end on every gain.
+    QList<Qt::FocusReason> reasons;
+    connect(box, &CodeBox::focusGained, box, [&](Qt::FocusReason reason) {
+        reasons.append(reason);
+        box->setSelection(box->selectionStart(), box->length());
+    });
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->cursorRectAt(4).center());
+    QCOMPARE(reasons, QList<Qt::FocusReason>{ Qt::MouseFocusReason });
+    QCOMPARE(box->position(), 4);
+    QVERIFY(!box->hasSelection());
+
+    // Tab leaves the box and is never typed into it.
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(!box->hasFocus());
+    QCOMPARE(box->text(), QStringLiteral("0123456789"));
+    QTest::keyClick(other, Qt::Key_Tab);
+    QVERIFY(box->hasFocus());
+    QCOMPARE(reasons.last(), Qt::TabFocusReason);
+    QCOMPARE(box->selectionStart(), 4);
+    QCOMPARE(box->selectionEnd(), 10);
+}
+
+void TestCodeBox::selectionDrawnWithoutFocus()
+{
+    QWidget window;
+    auto *other = new QPushButton(QStringLiteral("other"), &window);
+    auto *box = new CodeBox(&window);
+    box->move(0, 40);
+    box->resize(233, 97);
+    // Any palette: a dark one set after the box was made.
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(200, 40, 40));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 0));
+    box->setPalette(dark);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setText(QStringLiteral("plain SELECTED plain"));
+    box->setSelection(6, 14);
+    other->setFocus();
+    QVERIFY(!box->hasFocus());
+
+    const QImage image = box->viewport()->grab().toImage();
+    const auto count = [&](const QRect &rect, const QColor &colour) {
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                n += image.pixelColor(x, y) == colour;
+        }
+        return n;
+    };
+    const qreal scale = image.devicePixelRatio();
+    const auto pixels = [&](qsizetype pos) {
+        const QRectF r = box->characterRect(pos);
+        return QRect((r.topLeft() * scale).toPoint(), (r.bottomRight() * scale).toPoint());
+    };
+    QVERIFY(count(pixels(8), QColor(200, 40, 40)) > 0);
+    QVERIFY(count(pixels(8), QColor(255, 255, 0)) > 0);
+    QCOMPARE(count(pixels(2), QColor(200, 40, 40)), 0);
+    QVERIFY(count(pixels(2), QColor(20, 20, 20)) > 0);
+}
+
+void TestCodeBox::contextMenuAsInPlainTextEdit()
+{
+    showPair(QStringLiteral("some text to select"));
+    for (const bool selected : { false, true }) {
+        if (selected) {
+            QTest::keyClicks(m_plain.get(), "x");
+            QTest::keyClicks(m_box.get(), "x");
+            QTextCursor cursor = m_plain->textCursor();
+            cursor.setPosition(2);
+            cursor.setPosition(6, QTextCursor::KeepAnchor);
+            m_plain->setTextCursor(cursor);
+            m_box->setSelection(2, 6);
+        }
+        std::unique_ptr<QMenu> expected(m_plain->createStandardContextMenu());
+        std::unique_ptr<QMenu> actual(m_box->createStandardContextMenu());
+        const auto describe = [](QMenu *menu) {
+            QStringList items;
+            for (const QAction *action : menu->actions()) {
+                items.append(action->isSeparator()
+                                     ? QStringLiteral("-")
+                                     : QStringLiteral("%1 %2 %3")
+                                               .arg(action->objectName(), action->text())
+                                               .arg(action->isEnabled()));
+            }
+            return items;
+        };
+        QCOMPARE(describe(actual.get()), describe(expected.get()));
+    }
+    // Its commands act on the box.
+    std::unique_ptr<QMenu> menu(m_box->createStandardContextMenu());
+    menu->findChild<QAction *>(QStringLiteral("edit-delete"))->trigger();
+    QCOMPARE(m_box->text(), QStringLiteral("xstext to select"));
+    menu->findChild<QAction *>(QStringLiteral("select-all"))->trigger();
+    QCOMPARE(m_box->selectedText(), m_box->text());
+}
+
+void TestCodeBox::clipboard()
+{
+    showPair(QStringLiteral("copy\nthis text"));
+    m_box->setFocus();
+    m_box->setSelection(2, 9);
+    QTest::keySequence(m_box.get(), QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("py\nthis"));
+    QTest::keySequence(m_box.get(), QKeySequence::Cut);
+    QCOMPARE(m_box->text(), QStringLiteral("co text"));
+    m_box->setSelection(m_box->length(), m_box->length());
+    QGuiApplication::clipboard()->setText(QStringLiteral(" pasted\r\nline"));
+    QTest::keySequence(m_box.get(), QKeySequence::Paste);
+    QCOMPARE(m_box->text(), QStringLiteral("co text pasted\nline"));
+    QCOMPARE(m_box->position(), m_box->length());
+    m_box->undo();
+    QCOMPARE(m_box->text(), QStringLiteral("co text"));
+}
+
+void TestCodeBox::inputMethod()
+{
+    showPair(QStringLiteral("ab\ncd"));
+    m_box->setFocus();
+    m_box->setSelection(4, 4);
+    QVERIFY(m_box->testAttribute(Qt::WA_InputMethodEnabled));
+    const QRect plain = m_box->cursorRectAt(4).translated(m_box->viewport()->pos());
+    QInputMethodEvent preedit(QStringLiteral("にほ"),
+                              { { QInputMethodEvent::Cursor, 2, 1, QVariant() } });
+    QCoreApplication::sendEvent(m_box.get(), &preedit);
+    QCOMPARE(m_box->text(), QStringLiteral("ab\ncd"));
+    // The box tells of the paragraph around the insertion point, and where it is drawn.
+    QCOMPARE(m_box->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("cd"));
+    QCOMPARE(m_box->inputMethodQuery(Qt::ImCursorPosition).toInt(), 1);
+    // The insertion point is drawn behind the text being composed.
+    const QRect composing = m_box->inputMethodQuery(Qt::ImCursorRectangle).toRectF().toRect();
+    QCOMPARE(composing.top(), plain.top());
+    QVERIFY(composing.left() > plain.left());
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("日本"));
+    QCoreApplication::sendEvent(m_box.get(), &commit);
+    QCOMPARE(m_box->text(), QStringLiteral("ab\nc日本d"));
+    QCOMPARE(m_box->position(), 6);
+    QCOMPARE(m_box->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("c日本d"));
+}
+
+void TestCodeBox::dropInsertsText()
+{
+    showPair(QStringLiteral("0123456789"));
+    QMimeData data;
+    data.setText(QStringLiteral("DROP"));
+    const QPoint at = m_box->cursorRectAt(4).center() + QPoint(1, 0);
+    QWidget *viewport = m_box->viewport();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(m_box->text(), QStringLiteral("0123DROP456789"));
+    QCOMPARE(m_box->selectedText(), QStringLiteral("DROP"));
+    m_box->undo();
+    QCOMPARE(m_box->text(), QStringLiteral("0123456789"));
+
+    // Pictures and other data without text are refused.
+    QMimeData picture;
+    picture.setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QDragEnterEvent refused(at, Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &refused);
+    QVERIFY(!refused.isAccepted());
+}
+
+void TestCodeBox::accessibleText()
+{
+    showPair(QStringLiteral("first line\nsecond"));
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_box.get());
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QVERIFY(box->state().multiLine);
+    QVERIFY(box->state().editable);
+    QCOMPARE(box->text(QAccessible::Value), m_box->text());
+
+    QAccessibleTextInterface *text = box->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 17);
+    QCOMPARE(text->text(6, 13), QStringLiteral("line\nse"));
+    text->setSelection(0, 2, 8);
+    QCOMPARE(m_box->selectedText(), QStringLiteral("rst li"));
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(2, 8));
+    QCOMPARE(text->selectionCount(), 1);
+    text->setCursorPosition(12);
+    QCOMPARE(text->cursorPosition(), 12);
+    QCOMPARE(text->selectionCount(), 0);
+
+    // Character rectangles are on the screen, one after another, and lead back to their offset.
+    const QRect first = text->characterRect(0);
+    const QRect second = text->characterRect(1);
+    const QRect onNextLine = text->characterRect(12);
+    QVERIFY(!first.isEmpty());
+    QVERIFY(second.left() >= first.right() - 1);
+    QVERIFY(onNextLine.top() >= first.bottom());
+    QVERIFY(QRect(m_box->viewport()->mapToGlobal(QPoint(0, 0)), m_box->viewport()->size())
+                    .contains(onNextLine));
+    QCOMPARE(text->offsetAtPoint(text->characterRect(13).center()), 13);
+
+    QAccessibleEditableTextInterface *editable = box->editableTextInterface();
+    QVERIFY(editable);
+    editable->insertText(0, QStringLiteral(">> "));
+    QCOMPARE(m_box->text(), QStringLiteral(">> first line\nsecond"));
+    editable->deleteText(0, 3);
+    QCOMPARE(m_box->text(), QStringLiteral("first line\nsecond"));
+    editable->replaceText(0, 5, QStringLiteral("1st"));
+    QCOMPARE(m_box->text(), QStringLiteral("1st line\nsecond"));
 }
 
 QTEST_MAIN(TestCodeBox)

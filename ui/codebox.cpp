@@ -433,6 +433,17 @@ std::unique_ptr<QTextLayout> CodeBox::layoutLine(qsizetype line, const QTextOpti
     return layout;
 }
 
+qsizetype CodeBox::preeditCursor() const
+{
+    if (m_preedit.isEmpty())
+        return 0;
+    for (const QInputMethodEvent::Attribute &a : m_preeditAttributes) {
+        if (a.type == QInputMethodEvent::Cursor)
+            return a.start;
+    }
+    return m_preedit.size();
+}
+
 qreal CodeBox::positionX(qsizetype pos) const
 {
     const qsizetype line = m_wrapper.lineAt(pos);
@@ -447,9 +458,12 @@ QRect CodeBox::positionRect(qsizetype pos) const
     const auto layout = layoutLine(line, m_wrapper.lineOption(line));
     qsizetype offset = pos - m_wrapper.lineStart(line);
     if (!m_preedit.isEmpty() && pos == m_position)
-        offset += m_preedit.size();
+        offset += preeditCursor();
     const qreal x = layout->lineAt(0).cursorToX(int(offset));
-    return QRect(int(documentMargin + x), int(lineTop(line)), 1, int(m_lineHeight));
+    // Rounded as a plain text editor rounds it: the line's place in whole pixels, less the
+    // scroll offset cut to whole pixels.
+    const int top = qRound(qreal(line) * m_lineHeight) - int(scrollOffset());
+    return QRect(int(documentMargin + x), top, 1, int(m_lineHeight));
 }
 
 QRectF CodeBox::characterRect(qsizetype pos) const
@@ -554,16 +568,8 @@ void CodeBox::paintEvent(QPaintEvent *event)
                     QRectF(x, top, QFontMetricsF(font()).horizontalAdvance(u' '), m_lineHeight),
                     selected.background());
         }
-        if (line == cursorLine && hasFocus() && m_cursorShown) {
-            int offset = int(m_position - start);
-            if (!m_preedit.isEmpty()) {
-                for (const QInputMethodEvent::Attribute &a : m_preeditAttributes) {
-                    if (a.type == QInputMethodEvent::Cursor)
-                        offset += a.start;
-                }
-            }
-            layout->drawCursor(&painter, origin, offset, 1);
-        }
+        if (line == cursorLine && hasFocus() && m_cursorShown)
+            layout->drawCursor(&painter, origin, int(m_position - start + preeditCursor()), 1);
         if (m_dropPosition >= 0 && m_wrapper.lineAt(m_dropPosition) == line)
             layout->drawCursor(&painter, origin, int(m_dropPosition - start), 1);
     }

@@ -131,6 +131,8 @@ private:
     void setCursor(qsizetype position, bool keepAnchor);
     void moveSelection(qsizetype anchor, qsizetype position, bool scroll);
     [[nodiscard]] qreal positionX(qsizetype pos) const;
+    // Where in the text being composed the input method puts the insertion point.
+    [[nodiscard]] qsizetype preeditCursor() const;
     void selectionUpdated(qsizetype oldPosition, qsizetype oldAnchor);
     void rewrapAll();
     void updateScrollBars();
