@@ -553,9 +553,15 @@ void CodeBox::paintEvent(QPaintEvent *event)
         const qsizetype end = m_wrapper.lineEnd(m_text, line);
         const auto layout = layoutLine(line, m_wrapper.lineOption(line));
         QList<QTextLayout::FormatRange> selections;
-        if (selStart < end && selEnd > start) {
+        // The blanks a line wrapped at show no selection, as in a plain text editor.
+        qsizetype shownEnd = end;
+        if (line + 1 < lines && end == m_wrapper.lineStart(line + 1)) {
+            while (shownEnd > start && m_text.at(shownEnd - 1).isSpace())
+                --shownEnd;
+        }
+        if (selStart < shownEnd && selEnd > start) {
             const qsizetype from = std::max(selStart, start);
-            const qsizetype to = std::min(selEnd, end);
+            const qsizetype to = std::min(selEnd, shownEnd);
             if (to > from)
                 selections.append({ int(from - start), int(to - from), selected });
         }
