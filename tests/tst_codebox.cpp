@@ -788,7 +788,8 @@ void TestCodeBox::accessibleText()
     int start = 0;
     int end = 0;
     text->selection(0, &start, &end);
-    QCOMPARE(QPair(start, end), QPair(2, 8));
+    QCOMPARE(start, 2);
+    QCOMPARE(end, 8);
     QCOMPARE(text->selectionCount(), 1);
     text->setCursorPosition(12);
     QCOMPARE(text->cursorPosition(), 12);

@@ -183,7 +183,8 @@ std::vector<qsizetype> LineWrapper::wrapInParallel(const TextStore &text, qsizet
     std::vector<std::vector<Starts>> results(origins.size());
     const auto follow = [&](size_t i, qsizetype stop) {
         std::vector<Starts> &patterns = results[i];
-        const auto [origin, d] = origins[i];
+        const qsizetype origin = origins[i].first;
+        const Qt::LayoutDirection d = origins[i].second;
         const auto wrap = [&](qsizetype from, qsizetype window, auto more) {
             Starts starts;
             wrapWindows(
