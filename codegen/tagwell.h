@@ -7,8 +7,9 @@
 // for its user; the names are text of the file-name codec (filename.h), which keeps every byte
 // of a name and gives their shown and URL forms. OptionTexts holds the File location and the
 // Break number as typed, acceptBreakNumber() reads the latter, and generateTags() turns the names
-// and the options into the run of image tags that "Print Code" inserts. printCode() joins them
-// for callers that start from a folder text.
+// and the options into the run of image tags that "Print Code" inserts; writeTags() (tagstream.h)
+// writes the same run as UTF-8 in fixed-size blocks, for output larger than memory. printCode()
+// joins the listing and the generator for callers that start from a folder text.
 
 #include "filename.h"
 #include "imagelisting.h"

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
@@ -145,6 +146,18 @@ private:
     QTemporaryDir m_dir;
 };
 #endif
+
+// Whether the folder listing built in sees names and folders that are not UTF-8; the portable
+// one reads through Qt, which has no text for them. Rows that need them say "not UTF-8" in their
+// name, so that a test can skip them there.
+[[nodiscard]] inline bool rowNeedsBytesTheListingCannotSee()
+{
+#ifdef TAGWELL_PORTABLE_LISTING
+    return QByteArrayView(QTest::currentDataTag()).contains("not UTF-8");
+#else
+    return false;
+#endif
+}
 
 // What a program wrote and how it ended.
 struct Run

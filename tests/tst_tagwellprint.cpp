@@ -84,6 +84,18 @@ bool makeByteFolders(const fixtures::ByteNamedFolder &dir)
             && makeFolder(dir.filePath("many"), many);
 }
 
+// Runs tagwell-print in the byte-named fixture and checks that it wrote `expected` and nothing else.
+void checkRunInByteFolders(const QList<QByteArray> &arguments, const QByteArray &expected)
+{
+    const fixtures::ByteNamedFolder dir;
+    QVERIFY(makeByteFolders(dir));
+
+    const Run run = runPrintBytes(arguments, dir.path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, expected);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Output)
@@ -247,15 +259,11 @@ void TestTagwellPrint::bytesInArguments_data()
 
 void TestTagwellPrint::bytesInArguments()
 {
+    if (fixtures::rowNeedsBytesTheListingCannotSee())
+        QSKIP("this listing cannot see names that are not UTF-8");
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(QByteArray, expected);
-    const fixtures::ByteNamedFolder dir;
-    QVERIFY(makeByteFolders(dir));
-
-    const Run run = runPrintBytes(arguments, dir.path());
-    QCOMPARE(run.err, QByteArray());
-    QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, expected);
+    checkRunInByteFolders(arguments, expected);
 }
 
 void TestTagwellPrint::messagesShowFoldersEscaped_data()
@@ -286,6 +294,8 @@ void TestTagwellPrint::messagesShowFoldersEscaped_data()
 
 void TestTagwellPrint::messagesShowFoldersEscaped()
 {
+    if (fixtures::rowNeedsBytesTheListingCannotSee())
+        QSKIP("this listing cannot see names that are not UTF-8");
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, message);
@@ -328,13 +338,7 @@ void TestTagwellPrint::newlineAtTheEnd()
 {
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(QByteArray, expected);
-    const fixtures::ByteNamedFolder dir;
-    QVERIFY(makeByteFolders(dir));
-
-    const Run run = runPrintBytes(arguments, dir.path());
-    QCOMPARE(run.err, QByteArray());
-    QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, expected);
+    checkRunInByteFolders(arguments, expected);
 }
 
 void TestTagwellPrint::sameBytesAsPrintCode_data()

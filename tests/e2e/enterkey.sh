@@ -11,12 +11,6 @@ print=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/session.sh"
 
-fail() {
-    echo "FAIL: $*"
-    tail -n 40 "$work/tagwell.log"
-    exit 1
-}
-
 folder="$work/pictures"
 mkdir -p "$folder" "$work/cwd"
 : >"$folder/b.gif"
@@ -35,31 +29,25 @@ keys Tab Tab Tab Tab KP_Enter
 
 expected="$work/expected"
 "$print" -n "$folder" >"$expected"
-actual="$work/actual"
-for _ in $(seq 50); do
-    xclip -o -selection clipboard >"$actual" 2>/dev/null && [ -s "$actual" ] && break
-    sleep 0.2
-done
-cmp -s "$expected" "$actual" || fail "the clipboard holds '$(head -c 200 "$actual")'"
+wait_until 30 "code on the clipboard, once" clipboard_is "$expected"
 
 # Options: Return in a field and Escape anywhere leave it open; Return on "Ok" closes it.
-keys alt+e o
+menu e o
 focus Options
 keys Return Escape Tab Return KP_Enter Escape
+# The keys are handled in order: once a later key has shown its effect, these have had theirs.
+keys Tab
 shown Options || fail "Options closed by Return, Enter or Escape outside its buttons"
-keys Tab Return
-for _ in $(seq 30); do shown Options || break; sleep 0.1; done
-shown Options && fail "Return on the focused Ok left Options open"
+keys Return
+wait_until 10 "closing of Options by Return on its focused Ok" gone Options
 
 # About: Return on its focused "Ok" closes it.
 focus Tagwell
-keys alt+h a
+menu h a
 focus "About Tagwell"
 keys Return
-for _ in $(seq 30); do shown "About Tagwell" || break; sleep 0.1; done
-shown "About Tagwell" && fail "Return on the About window's Ok left it open"
+wait_until 10 "closing of About by Return on its focused Ok" gone "About Tagwell"
 
 focus Tagwell
-keys alt+f e
-for _ in $(seq 100); do kill -0 "$tagwell_pid" 2>/dev/null || break; sleep 0.1; done
+exit_tagwell
 echo "PASS: Enter keys pressed the focused buttons and nothing in the fields"
