@@ -738,6 +738,14 @@ void TestCodeBox::inputMethod()
     QCOMPARE(m_box->text(), QStringLiteral("ab\nc日本d"));
     QCOMPARE(m_box->position(), 6);
     QCOMPARE(m_box->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("c日本d"));
+
+    // A commit that replaces text before the insertion point, even past the text's end.
+    QInputMethodEvent replace;
+    replace.setCommitString(QStringLiteral("X"), -2, 99);
+    QCoreApplication::sendEvent(m_box.get(), &replace);
+    QCOMPARE(m_box->text(), QStringLiteral("ab\ncX"));
+    m_box->undo();
+    QCOMPARE(m_box->text(), QStringLiteral("ab\nc日本d"));
 }
 
 void TestCodeBox::dropInsertsText()

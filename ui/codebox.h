@@ -133,6 +133,8 @@ private:
     [[nodiscard]] qreal positionX(qsizetype pos) const;
     // Where in the text being composed the input method puts the insertion point.
     [[nodiscard]] qsizetype preeditCursor() const;
+    // Where the text that input methods see starts; their positions count from there.
+    [[nodiscard]] qsizetype inputMethodBase() const;
     void selectionUpdated(qsizetype oldPosition, qsizetype oldAnchor);
     void rewrapAll();
     void updateScrollBars();

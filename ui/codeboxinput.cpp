@@ -55,6 +55,10 @@ bool isWordSeparator(QChar c)
     }
 }
 
+// Input methods see the paragraph around the insertion point, at most this much on either side
+// of it: the tag run is one paragraph of megabytes.
+constexpr qsizetype inputMethodReach = 1024;
+
 bool isBlank(QChar c)
 {
     return c.isSpace() && c != u'\n';
@@ -671,9 +675,13 @@ void CodeBox::inputMethodEvent(QInputMethodEvent *event)
         if (hasSelection())
             changes.push_back({ pos, selectionEnd() - pos, {} });
         if (event->replacementLength() > 0) {
-            const qsizetype from = std::clamp<qsizetype>(pos + event->replacementStart(), 0,
-                                                         m_text.size() - (selectionEnd() - pos));
-            changes.push_back({ from, event->replacementLength(), {} });
+            // The stretch to replace, relative to the insertion point, kept inside the text.
+            const qsizetype left = m_text.size() - (selectionEnd() - pos);
+            const qsizetype from = std::clamp<qsizetype>(pos + event->replacementStart(), 0, left);
+            const qsizetype length =
+                    std::clamp<qsizetype>(event->replacementLength(), 0, left - from);
+            if (length > 0)
+                changes.push_back({ from, length, {} });
             pos = from;
         }
         changes.push_back({ pos, 0, event->commitString() });
@@ -681,8 +689,8 @@ void CodeBox::inputMethodEvent(QInputMethodEvent *event)
     }
     for (const QInputMethodEvent::Attribute &a : event->attributes()) {
         if (a.type == QInputMethodEvent::Selection) {
-            const qsizetype start = paragraphStart(m_position);
-            setSelection(start + a.start, start + a.start + a.length);
+            const qsizetype base = inputMethodBase();
+            setSelection(base + a.start, base + a.start + a.length);
         }
     }
     m_preedit = event->preeditString();
@@ -691,14 +699,15 @@ void CodeBox::inputMethodEvent(QInputMethodEvent *event)
     event->accept();
 }
 
+qsizetype CodeBox::inputMethodBase() const
+{
+    return std::max(paragraphStart(m_position), m_position - inputMethodReach);
+}
+
 QVariant CodeBox::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    // Input methods see the paragraph around the insertion point, at most a few thousand
-    // characters of it: the tag run is one paragraph of megabytes.
-    constexpr qsizetype reach = 1024;
-    const qsizetype paraStart = paragraphStart(m_position);
-    const qsizetype from = std::max(paraStart, m_position - reach);
-    const qsizetype to = std::min(paragraphEnd(m_position), m_position + reach);
+    const qsizetype from = inputMethodBase();
+    const qsizetype to = std::min(paragraphEnd(m_position), m_position + inputMethodReach);
     switch (query) {
     case Qt::ImEnabled:
         return true;
