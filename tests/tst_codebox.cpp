@@ -314,9 +314,12 @@ void TestCodeBox::sameAsPlainTextEdit()
         case 11: {
             select();
             const int count = 1 + random.bounded(8);
+            // Now and then a word at a time.
+            const Qt::KeyboardModifiers modifiers =
+                    random.bounded(4) == 0 ? Qt::ControlModifier : Qt::NoModifier;
             for (int i = 0; i < count; ++i) {
-                sendKey(plain.get(), Qt::Key_Backspace);
-                sendKey(&box, Qt::Key_Backspace);
+                sendKey(plain.get(), Qt::Key_Backspace, {}, modifiers);
+                sendKey(&box, Qt::Key_Backspace, {}, modifiers);
                 check(QStringLiteral("backspace"));
             }
             what = QStringLiteral("backspace");
@@ -327,9 +330,11 @@ void TestCodeBox::sameAsPlainTextEdit()
         case 13: {
             select();
             const int count = 1 + random.bounded(8);
+            const Qt::KeyboardModifiers modifiers =
+                    random.bounded(4) == 0 ? Qt::ControlModifier : Qt::NoModifier;
             for (int i = 0; i < count; ++i) {
-                sendKey(plain.get(), Qt::Key_Delete);
-                sendKey(&box, Qt::Key_Delete);
+                sendKey(plain.get(), Qt::Key_Delete, {}, modifiers);
+                sendKey(&box, Qt::Key_Delete, {}, modifiers);
                 check(QStringLiteral("delete"));
             }
             what = QStringLiteral("delete");
@@ -476,6 +481,8 @@ void TestCodeBox::keysMoveAsInPlainTextEdit_data()
         { "at the start", 0 },         { "inside a tag", 45 },
         { "at a wrap", -1 },           { "in the long word", text.indexOf(u'w') + 40 },
         { "at the end", text.size() },
+        { "with a selection forwards", -2 },
+        { "with a selection backwards", -3 },
     };
     for (const auto &key : keys) {
         for (const auto &start : starts) {
@@ -489,12 +496,17 @@ void TestCodeBox::keysMoveAsInPlainTextEdit()
     QFETCH(int, key);
     QFETCH(int, start);
     showPair(movesText());
-    if (start < 0)
-        start = int(m_box->lines().lineStart(2));
+    // At a wrap, or with a selection from the middle of the first line to the third.
+    int anchor = start;
+    if (start == -1)
+        anchor = start = int(m_box->lines().lineStart(2));
+    else if (start < -1)
+        std::tie(anchor, start) = start == -2 ? std::pair(20, 90) : std::pair(90, 20);
     QTextCursor cursor = m_plain->textCursor();
-    cursor.setPosition(start);
+    cursor.setPosition(anchor);
+    cursor.setPosition(start, QTextCursor::KeepAnchor);
     m_plain->setTextCursor(cursor);
-    m_box->setSelection(start, start);
+    m_box->setSelection(anchor, start);
     // Twice, so that moves up and down keep their column.
     for (int i = 0; i < 2; ++i) {
         QTest::keySequence(m_plain.get(), QKeySequence::StandardKey(key));

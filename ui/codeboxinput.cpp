@@ -262,7 +262,13 @@ void CodeBox::pageMove(int direction, bool keepAnchor)
     }
     const qreal wantedX = m_wantedX;
     qsizetype pos = m_position;
-    // At least one line, then on until the insertion point is back at its height.
+    // At least one line, then on until the insertion point is back at its height; with no line
+    // to go to, the selection stays as it is.
+    if (verticalMove(pos, direction) < 0) {
+        m_wantedX = wantedX;
+        m_pageYValid = true;
+        return;
+    }
     for (qsizetype next = verticalMove(pos, direction); next >= 0;
          next = verticalMove(pos, direction)) {
         pos = next;
@@ -278,27 +284,44 @@ void CodeBox::pageMove(int direction, bool keepAnchor)
 
 bool CodeBox::moveKey(QKeyEvent *event)
 {
+    enum class To {
+        NextChar,
+        PreviousChar,
+        NextWord,
+        PreviousWord,
+        NextLine,
+        PreviousLine,
+        LineStart,
+        LineEnd,
+        ParagraphStart,
+        ParagraphEnd,
+        DocumentStart,
+        DocumentEnd,
+        NextPage,
+        PreviousPage,
+    };
     struct Move
     {
         QKeySequence::StandardKey move;
         QKeySequence::StandardKey select;
-        int kind;
+        To to;
     };
     static const Move moves[] = {
-        { QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, 0 },
-        { QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, 1 },
-        { QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, 2 },
-        { QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, 3 },
-        { QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, 4 },
-        { QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, 5 },
-        { QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, 6 },
-        { QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, 7 },
-        { QKeySequence::MoveToStartOfBlock, QKeySequence::SelectStartOfBlock, 8 },
-        { QKeySequence::MoveToEndOfBlock, QKeySequence::SelectEndOfBlock, 9 },
-        { QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, 10 },
-        { QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, 11 },
-        { QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, 12 },
-        { QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, 13 },
+        { QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, To::NextChar },
+        { QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, To::PreviousChar },
+        { QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, To::NextWord },
+        { QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, To::PreviousWord },
+        { QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, To::NextLine },
+        { QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, To::PreviousLine },
+        { QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, To::LineStart },
+        { QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, To::LineEnd },
+        { QKeySequence::MoveToStartOfBlock, QKeySequence::SelectStartOfBlock, To::ParagraphStart },
+        { QKeySequence::MoveToEndOfBlock, QKeySequence::SelectEndOfBlock, To::ParagraphEnd },
+        { QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
+          To::DocumentStart },
+        { QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, To::DocumentEnd },
+        { QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, To::NextPage },
+        { QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, To::PreviousPage },
     };
     for (const Move &m : moves) {
         const bool select = event->matches(m.select);
@@ -307,60 +330,57 @@ bool CodeBox::moveKey(QKeyEvent *event)
         const qsizetype pos = m_position;
         const qsizetype line = m_wrapper.lineAt(pos);
         qsizetype target = pos;
-        bool keepX = false;
-        switch (m.kind) {
-        case 0:
-            // Without Shift, a selection collapses to its end, as in a plain text editor.
-            target = hasSelection() && !select ? pos : nextCharacter(pos);
+        switch (m.to) {
+        case To::NextChar:
+            // Without Shift, a selection collapses to the end it is moved towards, as in a
+            // plain text editor.
+            target = hasSelection() && !select ? selectionEnd() : nextCharacter(pos);
             break;
-        case 1:
-            target = hasSelection() && !select ? pos : previousCharacter(pos);
+        case To::PreviousChar:
+            target = hasSelection() && !select ? selectionStart() : previousCharacter(pos);
             break;
-        case 2:
+        case To::NextWord:
             target = nextWord(pos);
             break;
-        case 3:
+        case To::PreviousWord:
             target = previousWord(pos);
             break;
-        case 4:
-        case 5: {
+        case To::NextLine:
+        case To::PreviousLine: {
             const qreal wanted = m_wantedX;
-            target = verticalMove(pos, m.kind == 4 ? 1 : -1);
+            target = verticalMove(pos, m.to == To::NextLine ? 1 : -1);
+            // Nowhere to go: the selection stays as it is.
             if (target < 0)
-                target = pos;
-            keepX = true;
+                return true;
             const qreal kept = m_wantedX;
             setCursor(target, select);
             m_wantedX = wanted < 0 ? kept : wanted;
             ensurePositionVisible(m_position);
             return true;
         }
-        case 6:
+        case To::LineStart:
             target = m_wrapper.lineStart(line);
             break;
-        case 7:
+        case To::LineEnd:
             target = lineEndForCursor(line);
             break;
-        case 8:
+        case To::ParagraphStart:
             target = paragraphStart(pos);
             break;
-        case 9:
+        case To::ParagraphEnd:
             target = paragraphEnd(pos);
             break;
-        case 10:
+        case To::DocumentStart:
             target = 0;
             break;
-        case 11:
+        case To::DocumentEnd:
             target = m_text.size();
             break;
-        case 12:
-        case 13:
-            pageMove(m.kind == 12 ? 1 : -1, select);
+        case To::NextPage:
+        case To::PreviousPage:
+            pageMove(m.to == To::NextPage ? 1 : -1, select);
             return true;
-        default:
-            break;
         }
-        (void)keepX;
         setCursor(target, select);
         ensurePositionVisible(m_position);
         return true;

@@ -419,7 +419,9 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
             text, m_starts[size_t(first)], direction,
             [&](qsizetype s, Qt::LayoutDirection d) {
                 const bool rightToLeft = d == Qt::RightToLeft;
-                if (s > pos + inserted) {
+                // Beyond the edit and the stretch before a window's start that its script and
+                // direction come from, the old wrap goes on as the new one would.
+                if (s > pos + inserted + contextLength) {
                     while (old != m_starts.end() && *old + delta < s)
                         ++old;
                     if (old != m_starts.end() && *old + delta == s && isWrapRestart(text, s)
