@@ -206,6 +206,7 @@ void TestCodeBox::sameAsPlainTextEdit()
     qsizetype b = 0;
     QString before;
     QStringList trace;
+    bool pastedLines = false;
     const auto check = [&](const QString &what) {
         if (QTest::currentTestFailed())
             return;
@@ -235,7 +236,15 @@ void TestCodeBox::sameAsPlainTextEdit()
             qWarning() << "step" << step << what;
             QFAIL("the incremental wrap differs from a wrap from scratch");
         }
-        QCOMPARE(box.position(), qsizetype(plain->textCursor().position()));
+        // Undoing a paste of several lines, a plain text editor leaves its insertion point
+        // somewhere inside the text around; the box leaves it where the paste was.
+        const bool undoing = what == u"undo" || what == u"redo";
+        if (!(undoing && pastedLines)) {
+            if (box.position() != plain->textCursor().position())
+                qWarning() << "step" << step << what << "at" << a << b << "before" << before
+                           << "trace" << trace.mid(std::max<qsizetype>(0, trace.size() - 4));
+            QCOMPARE(box.position(), qsizetype(plain->textCursor().position()));
+        }
         QCOMPARE(box.canUndo(), plain->document()->isUndoAvailable());
         QCOMPARE(box.canRedo(), plain->document()->isRedoAvailable());
         before = expected;
@@ -256,7 +265,7 @@ void TestCodeBox::sameAsPlainTextEdit()
             box.setSelection(a, b);
         };
         // Long texts shrink more often than they grow.
-        const int op = random.bounded(length > 4000 ? 14 : 10);
+        const int op = random.bounded(length > 4000 ? 15 : 11);
         switch (op) {
         case 0: {
             const QString run = corpusRun(kind, random, 1 + random.bounded(6));
@@ -310,7 +319,6 @@ void TestCodeBox::sameAsPlainTextEdit()
             break;
         }
         case 5:
-        case 10:
         case 11: {
             select();
             const int count = 1 + random.bounded(8);
@@ -356,6 +364,19 @@ void TestCodeBox::sameAsPlainTextEdit()
             box.redo();
             what = QStringLiteral("redo");
             break;
+        case 10:
+        case 14: {
+            QString run = corpusRun(kind, random, 1 + random.bounded(3));
+            if (random.bounded(3) == 0)
+                run.insert(random.bounded(run.size() + 1), u'\n');
+            QGuiApplication::clipboard()->setText(run);
+            pastedLines = pastedLines || run.contains(u'\n');
+            select();
+            plain->paste();
+            box.paste();
+            what = QStringLiteral("paste");
+            break;
+        }
         }
         check(what);
         if (QTest::currentTestFailed())
@@ -478,8 +499,10 @@ void TestCodeBox::keysMoveAsInPlainTextEdit_data()
         const char *name;
         qsizetype pos;
     } starts[] = {
-        { "at the start", 0 },         { "inside a tag", 45 },
-        { "at a wrap", -1 },           { "in the long word", text.indexOf(u'w') + 40 },
+        { "at the start", 0 },
+        { "inside a tag", 45 },
+        { "at a wrap", -1 },
+        { "in the long word", text.indexOf(u'w') + 40 },
         { "at the end", text.size() },
         { "with a selection forwards", -2 },
         { "with a selection backwards", -3 },
