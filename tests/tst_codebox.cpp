@@ -432,6 +432,13 @@ void TestCodeBox::longTextSameAsPlainTextEdit()
         }
         compare();
     }
+    // A line end in the middle moves every line after it, which then wrap in pieces again.
+    cursor.setPosition(int(text.size() / 3));
+    plain->setTextCursor(cursor);
+    box.setSelection(text.size() / 3, text.size() / 3);
+    sendKey(plain.get(), Qt::Key_Return, QStringLiteral("\r"));
+    sendKey(&box, Qt::Key_Return, QStringLiteral("\r"));
+    compare();
     box.setText(text);
     plain->setPlainText(text);
     compare();

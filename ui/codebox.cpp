@@ -168,7 +168,7 @@ void CodeBox::applyInsert(qsizetype pos, QStringView text, const std::vector<Ori
 {
     m_text.insert(pos, text);
     m_origins.insert(pos, origins);
-    m_wrapper.update(m_text, pos, 0, text.size(), text.contains(u'\n'));
+    m_wrapper.update(m_text, pos, 0, text.size());
     if (QAccessible::isActive()) {
         QAccessibleTextInsertEvent event(this, int(pos), text.toString());
         QAccessible::updateAccessibility(&event);
@@ -178,9 +178,8 @@ void CodeBox::applyInsert(qsizetype pos, QStringView text, const std::vector<Ori
 void CodeBox::applyRemove(qsizetype pos, qsizetype length)
 {
     const QString removed = QAccessible::isActive() ? m_text.mid(pos, length) : QString();
-    const bool lineEnds = m_text.indexOf(u'\n', pos, pos + length) >= 0;
     m_text.remove(pos, length);
-    m_wrapper.update(m_text, pos, length, 0, lineEnds);
+    m_wrapper.update(m_text, pos, length, 0);
     if (QAccessible::isActive()) {
         QAccessibleTextRemoveEvent event(this, int(pos), removed);
         QAccessible::updateAccessibility(&event);

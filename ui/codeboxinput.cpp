@@ -721,13 +721,17 @@ void CodeBox::inputMethodEvent(QInputMethodEvent *event)
 
 qsizetype CodeBox::inputMethodBase() const
 {
-    return std::max(paragraphStart(m_position), m_position - inputMethodReach);
+    const qsizetype earliest = std::max<qsizetype>(0, m_position - inputMethodReach);
+    const qsizetype lineEnd = m_text.lastIndexOf(u'\n', earliest, m_position);
+    return lineEnd >= 0 ? lineEnd + 1 : earliest;
 }
 
 QVariant CodeBox::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     const qsizetype from = inputMethodBase();
-    const qsizetype to = std::min(paragraphEnd(m_position), m_position + inputMethodReach);
+    const qsizetype latest = std::min(m_text.size(), m_position + inputMethodReach);
+    const qsizetype lineEnd = m_text.indexOf(u'\n', m_position, latest);
+    const qsizetype to = lineEnd >= 0 ? lineEnd : latest;
     switch (query) {
     case Qt::ImEnabled:
         return true;

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <thread>
 
@@ -23,6 +24,9 @@ constexpr qsizetype contextLength = 128;
 // Wraps longer than this go in pieces side by side, which wrap this far into each other.
 constexpr qsizetype parallelLength = 1 << 20;
 constexpr qsizetype overlapLength = 16384;
+// How far past an edit a wrap goes on one by one before it wraps the rest of the paragraph in
+// pieces.
+constexpr qsizetype sequentialLength = 1 << 16;
 // How far from a piece's start the words lie at which the exact wrap may start its first line.
 constexpr qsizetype candidateLength = 512;
 
@@ -388,7 +392,7 @@ std::vector<qsizetype> LineWrapper::fullWrap(const TextStore &text) const
 }
 
 void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed,
-                         qsizetype inserted, bool lineEnds)
+                         qsizetype inserted)
 {
     const qsizetype delta = inserted - removed;
     // The line before the edit may take up the start of the edited one.
@@ -396,8 +400,9 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
     while (first > 0 && !isWrapRestart(text, m_starts[size_t(first)]))
         --first;
 
-    // The paragraph's direction stays unless the edit came before its first strong letter or
-    // joined or split paragraphs; otherwise the whole paragraph wraps again.
+    // The direction of the paragraph the wrap starts in stays unless nothing strong comes
+    // before the edit in it; then that whole paragraph wraps again. Paragraphs split or joined
+    // further on take their directions afresh as the wrap comes to them.
     Qt::LayoutDirection direction =
             m_rightToLeft[size_t(first)] ? Qt::RightToLeft : Qt::LeftToRight;
     bool strongBefore = false;
@@ -405,7 +410,7 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
         const QChar::Direction d = text.at(i).direction();
         strongBefore = d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL;
     }
-    if (lineEnds || !strongBefore) {
+    if (!strongBefore) {
         first = paragraphFirstLine(text, first);
         direction = firstStrongDirection(text, m_starts[size_t(first)]);
     }
@@ -415,26 +420,46 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
     std::vector<qsizetype> fresh;
     std::vector<char> freshDirections;
     bool met = false;
-    wrapFrom(
-            text, m_starts[size_t(first)], direction,
-            [&](qsizetype s, Qt::LayoutDirection d) {
-                const bool rightToLeft = d == Qt::RightToLeft;
-                // Beyond the edit and the stretch before a window's start that its script and
-                // direction come from, the old wrap goes on as the new one would.
-                if (s > pos + inserted + contextLength) {
-                    while (old != m_starts.end() && *old + delta < s)
-                        ++old;
-                    if (old != m_starts.end() && *old + delta == s && isWrapRestart(text, s)
-                        && m_rightToLeft[size_t(old - m_starts.begin())] == rightToLeft) {
-                        met = true;
-                        return false;
-                    }
-                }
-                fresh.push_back(s);
-                freshDirections.push_back(rightToLeft);
-                return true;
-            },
-            pos + inserted);
+    // A wrap that has not met the old lines long after the edit may never meet them: a line end
+    // typed into the tag run moves every line after it. The rest of its paragraph then wraps
+    // in pieces side by side.
+    qsizetype giveUpAfter = pos + inserted + contextLength + sequentialLength;
+    bool gaveUp = false;
+    const auto take = [&](qsizetype s, Qt::LayoutDirection d) {
+        const bool rightToLeft = d == Qt::RightToLeft;
+        // Beyond the edit and the stretch before a window's start that its script and
+        // direction come from, the old wrap goes on as the new one would.
+        if (s > pos + inserted + contextLength) {
+            while (old != m_starts.end() && *old + delta < s)
+                ++old;
+            if (old != m_starts.end() && *old + delta == s && isWrapRestart(text, s)
+                && m_rightToLeft[size_t(old - m_starts.begin())] == rightToLeft) {
+                met = true;
+                return false;
+            }
+            if (s > giveUpAfter) {
+                gaveUp = true;
+                return false;
+            }
+        }
+        fresh.push_back(s);
+        freshDirections.push_back(rightToLeft);
+        return true;
+    };
+    wrapFrom(text, m_starts[size_t(first)], direction, take, pos + inserted);
+    if (gaveUp) {
+        qsizetype restart = qsizetype(fresh.size()) - 1;
+        while (restart > 0 && !isWrapRestart(text, fresh[size_t(restart)]))
+            --restart;
+        const qsizetype from = fresh[size_t(restart)];
+        const Qt::LayoutDirection d =
+                freshDirections[size_t(restart)] ? Qt::RightToLeft : Qt::LeftToRight;
+        fresh.resize(size_t(restart));
+        freshDirections.resize(size_t(restart));
+        const qsizetype lineEnd = text.indexOf(u'\n', from, text.size());
+        giveUpAfter = std::numeric_limits<qsizetype>::max();
+        wrapFrom(text, from, d, take, lineEnd >= 0 ? lineEnd : text.size());
+    }
     const qsizetype keptIndex = met ? old - m_starts.begin() : qsizetype(m_starts.size());
     for (auto it = m_starts.begin() + keptIndex; it != m_starts.end(); ++it)
         *it += delta;

@@ -25,10 +25,8 @@ public:
     [[nodiscard]] qreal lineWidth() const { return m_lineWidth; }
 
     void wrapAll(const TextStore &text);
-    // After `removed` characters at `pos` were replaced with `inserted` ones; `lineEnds` tells
-    // whether a line end was among them.
-    void update(const TextStore &text, qsizetype pos, qsizetype removed, qsizetype inserted,
-                bool lineEnds);
+    // After `removed` characters at `pos` were replaced with `inserted` ones.
+    void update(const TextStore &text, qsizetype pos, qsizetype removed, qsizetype inserted);
     // The line starts of a wrap from scratch, leaving this one as it is.
     [[nodiscard]] std::vector<qsizetype> fullWrap(const TextStore &text) const;
 
