@@ -8,7 +8,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
-
 #ifdef Q_OS_UNIX
 # include <cerrno>
 # include <dirent.h>
