@@ -125,7 +125,8 @@ QString helpText()
     return QStringLiteral(
             "Usage: tagwell-print [options] FOLDER\n"
             "Writes one HTML image tag for every GIF picture of FOLDER, in name order, the run\n"
-            "that \"Print Code\" puts into an empty code box, followed by a newline.\n"
+            "that \"Print Code\" puts into an empty code box, and a newline after it (none\n"
+            "when there is no GIF picture).\n"
             "\n"
             "Options:\n"
             "  -h, --help         Show this help and exit.\n"

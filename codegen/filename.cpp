@@ -68,37 +68,8 @@ void appendUtf8(QByteArray &out, char32_t c)
     }
 }
 
-// How a character of a file name is written in a URL, or an empty view when it stands as it is.
-// `scratch` holds a percent form built on the fly.
-QStringView encodedForm(QStringView name, qsizetype i, char16_t (&scratch)[3])
-{
-    const QChar c = name[i];
-    int byte = escapedByte(name, i);
-    if (byte < 0) {
-        switch (c.unicode()) {
-        case u'&':
-            return u"&amp;";
-        case u'%':
-        case u'"':
-        case u'#':
-        case u'?':
-        case u':':
-        case u'\\':
-            byte = c.unicode();
-            break;
-        default:
-            if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
-                return {};
-            byte = c.unicode();
-        }
-    }
-    scratch[0] = u'%';
-    scratch[1] = hexDigits[byte >> 4].unicode();
-    scratch[2] = hexDigits[byte & 0xF].unicode();
-    return QStringView(scratch, 3);
-}
-
-// How an ASCII character of a file name is written in a URL, as encodedForm() writes it.
+// How an ASCII character of a file name is written in a URL: the characters that would end the
+// attribute, start an entity or change which file the URL names are encoded. The one list of them.
 enum class AsciiForm : uchar { Plain, Percent, Entity };
 
 constexpr std::array<AsciiForm, 0x80> makeAsciiForms()
@@ -113,6 +84,25 @@ constexpr std::array<AsciiForm, 0x80> makeAsciiForms()
 }
 
 constexpr std::array<AsciiForm, 0x80> asciiForms = makeAsciiForms();
+
+// How a character of a file name is written in a URL, or an empty view when it stands as it is.
+// `scratch` holds a percent form built on the fly.
+QStringView encodedForm(QStringView name, qsizetype i, char16_t (&scratch)[3])
+{
+    const char16_t c = name[i].unicode();
+    int byte = escapedByte(name, i);
+    if (byte < 0) {
+        if (c >= 0x80 || asciiForms[c] == AsciiForm::Plain)
+            return {};
+        if (asciiForms[c] == AsciiForm::Entity)
+            return u"&amp;";
+        byte = c;
+    }
+    scratch[0] = u'%';
+    scratch[1] = hexDigits[byte >> 4].unicode();
+    scratch[2] = hexDigits[byte & 0xF].unicode();
+    return QStringView(scratch, 3);
+}
 
 int hexValue(QChar c)
 {
@@ -204,7 +194,7 @@ QString printableFileName(QStringView name)
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t c = name[i].unicode();
         int byte = escapedByte(name, i);
-        if (byte < 0 && (c < 0x20 || (c >= 0x7F && c <= 0x9F)))
+        if (byte < 0 && (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == u'\\'))
             byte = c;
         if (byte < 0) {
             shown.append(QChar(c));
@@ -222,6 +212,9 @@ QString printableFileName(QStringView name)
             break;
         case u'\r':
             shown.append(u"\\r");
+            break;
+        case u'\\': // doubled, so that the escapes above cannot be forged by a name
+            shown.append(u"\\\\");
             break;
         default:
             shown.append(u"\\x");
@@ -336,9 +329,8 @@ std::optional<QByteArray> decodeTagSource(QStringView source)
                 return std::nullopt;
             bytes.append('&');
             i += 4;
-        } else if (c == u'"' || c == u'#' || c == u'?' || c == u':' || c == u'\\' || c < u' '
-                   || c == QChar(0x7F)) {
-            return std::nullopt;
+        } else if (c.unicode() < 0x80 && asciiForms[c.unicode()] != AsciiForm::Plain) {
+            return std::nullopt; // a character that the URL form always encodes
         } else if (c.isHighSurrogate() && i + 1 < source.size() && source[i + 1].isLowSurrogate()) {
             appendUtf8(bytes, QChar::surrogateToUcs4(c, source[i + 1]));
             ++i;

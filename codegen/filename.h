@@ -31,8 +31,8 @@ namespace tagwell {
 [[nodiscard]] QString displayFileName(const QString &name);
 
 // A path or name fit to print in a message: control characters (C0, DEL and C1) and escaped
-// bytes are written as escapes ("\e", "\n", "\t", "\r", or "\xNN"), so that the text can
-// neither steer a terminal nor forge a line.
+// bytes are written as escapes ("\e", "\n", "\t", "\r", or "\xNN", and a backslash as "\\"), so
+// that the text can neither steer a terminal nor forge a line or an escape.
 [[nodiscard]] QString printableFileName(QStringView name);
 
 // The file name as it may stand in a tag's URL: the characters that would end the attribute,

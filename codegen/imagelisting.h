@@ -9,7 +9,7 @@ namespace tagwell {
 // Why a folder could not be listed; each front end words it for its user.
 enum class ListingFailure {
     None,
-    NoFolder, // the folder text is empty or blanks only
+    NoFolder, // the folder text is empty, or blanks only where no folder has that name
     Missing, // nothing at that path, or a path through a file
     NotAFolder,
     Unreadable,

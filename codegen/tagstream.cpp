@@ -40,7 +40,7 @@ void BlockWriter::write(QByteArrayView bytes)
         bytes = bytes.sliced(part);
         if (m_block.size() == m_blockSize) {
             hand(m_block);
-            m_block.clear(); // keeps the room
+            m_block.resize(0); // keeps the room, unlike clear()
         }
     }
 }
@@ -53,12 +53,12 @@ void BlockWriter::writeEncodedFileName(QStringView name)
         appendEncodedFileNameUtf8(m_block, name);
         if (m_block.size() == m_blockSize) {
             hand(m_block);
-            m_block.clear();
+            m_block.resize(0);
         }
         return;
     }
     // Near the end of a block the name may not fit: encoded apart, it is cut where the block ends.
-    m_scratch.clear();
+    m_scratch.resize(0);
     appendEncodedFileNameUtf8(m_scratch, name);
     write(m_scratch);
 }

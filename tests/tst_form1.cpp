@@ -729,7 +729,8 @@ void TestForm1::failureMessageEscapesControlCharacters()
     click("Command1");
 
     QVERIFY(answerer.allAnswered());
-    QCOMPARE(shownText, "The folder \"" + m_dir.filePath(shown) + "\" does not exist.");
+    QCOMPARE(shownText, folderFailureMessage(ListingFailure::Missing, m_dir.filePath(name)));
+    QVERIFY2(shownText.contains(m_dir.filePath(shown)), qPrintable(shownText));
 }
 
 void TestForm1::printCodeKeepsEveryByteOfNames()

@@ -168,6 +168,8 @@ void TestImageListing::folderTexts_data()
     const QStringList both{ "a.gif", "b.gif" };
     QTest::newRow("empty") << "" << ListingFailure::NoFolder << QStringList();
     QTest::newRow("blanks only") << "  \t" << ListingFailure::NoFolder << QStringList();
+    QTest::newRow("a blank that names a folder")
+            << " " << ListingFailure::None << QStringList{ "s.gif" };
     QTest::newRow("does not exist") << "DIR/missing" << ListingFailure::Missing << QStringList();
     QTest::newRow("through a regular file")
             << "DIR/pics/a.gif/x" << ListingFailure::Missing << QStringList();
@@ -206,6 +208,7 @@ void TestImageListing::folderTexts()
     QTemporaryDir dir;
     QVERIFY(fixtures::makeFolder(dir.filePath("pics"), { "a.gif", "b.gif" }));
     QVERIFY(fixtures::makeFolder(dir.filePath("caf\u00E9"), { "c.gif" }));
+    QVERIFY(fixtures::makeFolder(dir.filePath(" "), { "s.gif" }));
     const QString latin1 = dir.filePath(decodeFileName("caf\xE9"));
     QVERIFY(fixtures::makeFolder(latin1, { "l.gif" }));
     const auto removeLatin1 =

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "foldermessages.h"
 #include "messagebox.h"
+#include "optiontexts.h"
 #include "modalanswerer.h"
 
 #include <QLabel>
@@ -22,9 +24,10 @@ private slots:
 void TestMessageBox::textStartsAtTheMargin_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("short") << "You cannot choose a negative number";
-    QTest::newRow("long path") << "The folder \"/home/user/a/rather/long/path/to/some/pictures\" "
-                                  "does not exist.";
+    QTest::newRow("short") << tagwell::refusalMessage(tagwell::BreakNumberVerdict::Negative);
+    QTest::newRow("long path") << tagwell::ui::folderFailureMessage(
+            tagwell::ListingFailure::Missing,
+            QStringLiteral("/home/user/a/rather/long/path/to/some/pictures"));
 }
 
 void TestMessageBox::textStartsAtTheMargin()

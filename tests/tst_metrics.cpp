@@ -191,7 +191,7 @@ void TestMetrics::fontChoice()
     // size is reached.
     const qreal dpi = m_form->logicalDpiY();
     const qreal pixels = font.pointSizeF() * dpi / 72.0;
-    const qreal systemPixels = system.pointSizeF() * 96.0 / 72.0;
+    const qreal systemPixels = system.pointSizeF() * dpi / 72.0;
     qInfo("window font: %s at %.1f px (interface font %.1f px)", qPrintable(drawn.family()), pixels,
           systemPixels);
     if (pixels + 0.5 > systemPixels)

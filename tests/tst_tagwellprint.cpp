@@ -80,11 +80,14 @@ bool makeByteFolders(const fixtures::ByteNamedFolder &dir)
                           { "\xEF\xBB\xBF"
                             "a.gif",
                             "b.gif", "c\xFF\xEF\xBB\xBF.gif" })
-            && makeFolder(dir.filePath("-n"), { "dash.gif" }) && makeFolder(dir.filePath("empty"))
-            && makeFolder(dir.filePath("many"), many);
+            && makeFolder(dir.filePath("-n"), { "dash.gif" })
+            && makeFolder(dir.filePath(" "), { "blank.gif" })
+            && makeFolder(dir.filePath("\xC2\xA0"), { "nbsp.gif" })
+            && makeFolder(dir.filePath("empty")) && makeFolder(dir.filePath("many"), many);
 }
 
-// Runs tagwell-print in the byte-named fixture and checks that it wrote `expected` and nothing else.
+// Runs tagwell-print in the byte-named fixture and checks that it wrote `expected` and nothing
+// else.
 void checkRunInByteFolders(const QList<QByteArray> &arguments, const QByteArray &expected)
 {
     const fixtures::ByteNamedFolder dir;
@@ -255,6 +258,10 @@ void TestTagwellPrint::bytesInArguments_data()
                           "a.gif\" > \n");
     QTest::newRow("folder named like an option, after --")
             << QList<QByteArray>{ "--", "-n" } << QByteArray("<IMG SRC=\"dash.gif\" > \n");
+    QTest::newRow("folder named by a blank")
+            << QList<QByteArray>{ " " } << QByteArray("<IMG SRC=\"blank.gif\" > \n");
+    QTest::newRow("folder named by a no-break space")
+            << QList<QByteArray>{ "\xC2\xA0" } << QByteArray("<IMG SRC=\"nbsp.gif\" > \n");
 }
 
 void TestTagwellPrint::bytesInArguments()
@@ -285,9 +292,12 @@ void TestTagwellPrint::messagesShowFoldersEscaped_data()
     QTest::newRow("file in a folder that is not UTF-8")
             << QList<QByteArray>{ "caf\xE9/q.gif" } << 1
             << QByteArray(R"("caf\xE9/q.gif" is not a folder.)");
-    QTest::newRow("folder argument of blanks only")
+    QTest::newRow("folder argument of blanks only, naming no folder")
             << QList<QByteArray>{ "  " } << 1
             << QByteArray("the FOLDER argument is empty: give the path of a folder");
+    QTest::newRow("folder path too long for the system")
+            << QList<QByteArray>{ QByteArray("a/").repeated(2500) } << 1
+            << "The folder path \"" + QByteArray("a/").repeated(2500) + "\" is too long.";
     QTest::newRow("unknown option with an escape") << QList<QByteArray>{ "--\x1B[2J", "pics" } << 2
                                                    << QByteArray(R"(Unknown option '\e[2J'.)");
 }
@@ -373,8 +383,9 @@ void TestTagwellPrint::sameBytesAsPrintCode()
                                   dir.path());
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
-    const QByteArray expected =
-            tagwell::printCode(dir.path(), location, qint16(breakNumber)).code.toUtf8();
+    const QByteArray expected = tagwell::generateTags(tagwell::listImages(dir.path()).names,
+                                                      location, qint16(breakNumber))
+                                        .toUtf8();
     QVERIFY(expected.size() > 64 * 1024);
     QVERIFY(run.out == expected); // QCOMPARE would print megabytes
 }

@@ -18,12 +18,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <optional>
 
 namespace tagwell::ui {
 
@@ -55,7 +56,7 @@ Form1::Form1(QWidget *parent)
     resize(twipsSize(5640, 3045) + QSize(0, menuBar()->sizeHint().height()));
 
     // Until a folder is chosen the list shows the working folder, as a file list does.
-    setImageFolder(QDir::currentPath());
+    setImageFolder(QStringLiteral("."));
     File1->setFocus();
     Form_Load();
 }
@@ -180,20 +181,24 @@ void Form1::Form_Load()
 
 void Form1::Command1_Click()
 {
-    const BusyCursor busy;
+    // Busy while the folder is read and the code is laid out, never over a message box.
+    std::optional<BusyCursor> busy(std::in_place);
     const ImageListing listing = setImageFolder(Text2->text());
     if (!listing.ok()) {
+        busy.reset();
         reportFailure(listing);
         return;
     }
     const OptionTexts texts = options()->texts();
-    // The Options window accepts no other; should one slip through, it gives no breaks.
+    // The Options window accepts no other; should a text that is not a number slip through, it
+    // gives no breaks.
     const qint16 breakNumber = acceptBreakNumber(texts.breakNumber).value;
     if (listing.names.isEmpty())
         return; // nothing to write, so a selection stays as it is
     // Measured before it is built: a run the box cannot take is refused, not allocated.
     const qint64 length = generatedLength(listing.names, texts.fileLocation, breakNumber);
     if (length > codeBoxLimit - Text1->length()) {
+        busy.reset();
         showMessage(this, applicationTitle(),
                     runTooLargeMessage(listing.names.size(), length, codeBoxLimit));
         return;

@@ -13,7 +13,9 @@ namespace tagwell::ui {
 namespace {
 
 // QMessageBox keeps a column for the icon, with a gap, even when it has none: the text is moved
-// into that column so that it starts at the box's margin.
+// into that column so that it starts at the box's margin. This leans on the box's own grid and
+// its label's object name, which Qt does not promise; tst_messagebox fails if they change, and
+// the box then simply keeps its gap.
 void removeIconGap(QMessageBox &box)
 {
     auto *grid = qobject_cast<QGridLayout *>(box.layout());

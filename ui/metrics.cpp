@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tagwell::ui {
@@ -73,6 +74,8 @@ constexpr qreal smallestPixelSize = 6.0;
         label.setFont(font);
         label.resize(size);
         const QRect contents = label.contentsRect();
+        // The rule the window tests hold every font to: a label may be one pixel less than the
+        // line height, no more.
         if (metrics.horizontalAdvance(control.caption) > contents.width()
             || metrics.height() > size.height() + 1)
             return false;
@@ -99,7 +102,7 @@ constexpr qreal smallestPixelSize = 6.0;
 {
     const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     const qreal systemPixels = system.pixelSize() > 0 ? system.pixelSize()
-            : system.pointSizeF() > 0                 ? system.pointSizeF() * 96.0 / 72.0
+            : system.pointSizeF() > 0                 ? system.pointSizeF() * screenDpi() / 72.0
                                                       : largestPixelSize;
     // Half-pixel steps down from the interface font's own size.
     qreal pixels = std::floor(systemPixels * 2.0) / 2.0;
