@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The main window driven from outside on Xvfb, as the end-to-end test drives it: seconds from the
+# keys until the clipboard, read with xclip, holds the code. "Copy" alone is the floor that the
+# other two include; "Print Code" and "one key" each add their own work to it. The clipboard is
+# polled, so the figures are good to a few hundredths of a second.
+#
+# usage: bench_xvfb.sh TAGWELL TAGWELL_PRINT [COUNT...]      (default: 10000 100000)
+set -euo pipefail
+
+tagwell=$(realpath "$1")
+print=$(realpath "$2")
+shift 2
+counts=("$@")
+[ ${#counts[@]} -gt 0 ] || counts=(10000 100000)
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../tests/e2e/session.sh"
+
+now() { date +%s.%N; }
+# Keys at once: the window handles them in order.
+burst() { xdotool key --delay 1 "$@"; }
+clipboard_bytes() { xclip -o -selection clipboard 2>/dev/null | wc -c; }
+holds() { running && [ "$(clipboard_bytes)" -eq "$1" ]; }
+clear_clipboard() { printf 'x' | xclip -selection clipboard; wait_until 10 "cleared clipboard" holds 1; }
+# since START BYTES: the seconds from START until the clipboard holds BYTES bytes.
+since() {
+    wait_until 600 "$2 bytes on the clipboard" holds "$2"
+    echo "$(now) - $1" | bc
+}
+
+start_display
+printf '%8s %16s %10s %16s\n' images "print+copy s" "copy s" "key+copy s"
+for count in "${counts[@]}"; do
+    folder="$work/pictures-$count"
+    mkdir -p "$folder" "$work/cwd"
+    (cd "$folder" && seq -f 'picture %06g.gif' 1 "$count" | xargs -d '\n' touch)
+    bytes=$("$print" -n "$folder" | wc -c)
+    start_tagwell "$tagwell" "$work/cwd"
+    focus Tagwell
+    keys Tab Tab
+    xdotool type --delay 5 "$folder"
+    clear_clipboard
+    # "Print Code", then the focus walks to "Copy To Clipboard".
+    start=$(now)
+    burst shift+Tab space Tab Tab Tab Tab space
+    printed=$(since "$start" "$bytes")
+    clear_clipboard
+    start=$(now)
+    burst space
+    copied=$(since "$start" "$bytes")
+    # Shift+Tab back into the code box keeps the insertion point at the end; a key, and copy.
+    keys shift+Tab
+    clear_clipboard
+    start=$(now)
+    burst x Tab space
+    typed=$(since "$start" $((bytes + 1)))
+    printf '%8d %16.3f %10.3f %16.3f\n' "$count" "$printed" "$copied" "$typed"
+    exit_tagwell
+done
