@@ -159,7 +159,7 @@ std::vector<qsizetype> LineWrapper::wrapInParallel(const TextStore &text, qsizet
                                                    qsizetype until) const
 {
     using Starts = std::vector<qsizetype>;
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 16);
     const qsizetype pieces =
             std::clamp<qsizetype>((until - start) / (parallelLength / 4), 1, threads * 2);
     const qsizetype pieceLength = (until - start) / pieces;
