@@ -198,6 +198,7 @@ std::vector<qsizetype> LineWrapper::wrapInParallel(const TextStore &text, qsizet
                         return more(starts);
                     },
                     window);
+            starts.shrink_to_fit();
             return starts;
         };
         const auto toStop = [stop](const Starts &starts) {
@@ -463,7 +464,11 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
     const qsizetype keptIndex = met ? old - m_starts.begin() : qsizetype(m_starts.size());
     for (auto it = m_starts.begin() + keptIndex; it != m_starts.end(); ++it)
         *it += delta;
-    const auto splice = [&](auto &target, const auto &replacement) {
+    const auto splice = [&](auto &target, auto &replacement) {
+        if (first == 0 && keptIndex == qsizetype(target.size())) {
+            target.swap(replacement);
+            return;
+        }
         const auto begin = target.begin() + first;
         const auto end = target.begin() + keptIndex;
         const qsizetype common = std::min<qsizetype>(end - begin, qsizetype(replacement.size()));
