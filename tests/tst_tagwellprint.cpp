@@ -295,9 +295,11 @@ void TestTagwellPrint::messagesShowFoldersEscaped_data()
     QTest::newRow("folder argument of blanks only, naming no folder")
             << QList<QByteArray>{ "  " } << 1
             << QByteArray("the FOLDER argument is empty: give the path of a folder");
+#ifndef TAGWELL_PORTABLE_LISTING // which cannot tell a path too long from a missing one
     QTest::newRow("folder path too long for the system")
             << QList<QByteArray>{ QByteArray("a/").repeated(2500) } << 1
             << "The folder path \"" + QByteArray("a/").repeated(2500) + "\" is too long.";
+#endif
     QTest::newRow("unknown option with an escape") << QList<QByteArray>{ "--\x1B[2J", "pics" } << 2
                                                    << QByteArray(R"(Unknown option '\e[2J'.)");
 }
