@@ -34,7 +34,8 @@ public:
             return;
         m_server.setProcessChannelMode(QProcess::SeparateChannels);
         m_server.start(program,
-                       { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24" });
+                       { "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
+                         "800x600x24" });
         for (int i = 0; i < 100 && !m_server.canReadLine(); ++i)
             m_server.waitForReadyRead(100);
         m_display = ":" + QString::fromLatin1(m_server.readLine().trimmed());

@@ -38,7 +38,9 @@ wait_until() {
 # Starts Xvfb, which names its display on the descriptor we hand it once it accepts clients.
 start_display() {
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # -noreset: a client that only looks (xdotool, the program's own display check) would
+    # otherwise make the server reset as it leaves, refusing whoever connects meanwhile.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     exec 3>&-
     wait_until 20 "display from Xvfb" xvfb_named
