@@ -17,7 +17,7 @@ namespace {
 
 // Characters laid out at a time, and how close to a window's end a line may end and still be
 // taken: its break may depend on the text that follows.
-constexpr qsizetype windowLength = 16384;
+constexpr qsizetype windowLength = 4096;
 constexpr qsizetype windowMargin = 64;
 // How far back a window looks for the script and direction that the characters at its start
 // take from the text before them.
