@@ -2,7 +2,10 @@
 // Times "Print Code" in a real main window, from the click until the code box has been laid out
 // and painted, and then the typing of one character into the filled box.
 //
-// usage: bench_form1 [COUNT...]      (default: 1000 10000 100000 GIF files)
+// With TAGWELL_PRINT naming the command-line front end, it is timed on the same folder in the
+// same runs, and the ratio of the two medians printed.
+//
+// usage: [TAGWELL_PRINT=PATH] bench_form1 [COUNT...]      (default: 1000 10000 100000 GIF files)
 
 #include "Form1.h"
 
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include "codebox.h"
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,7 +69,11 @@ int main(int argc, char *argv[])
     auto *clear = form.findChild<QPushButton *>("Command4");
     auto *code = form.findChild<tagwell::ui::CodeBox *>("Text1");
 
-    std::printf("%8s %14s %14s %12s\n", "images", "print code s", "one key s", "peak MiB");
+    const QString printCommand = qEnvironmentVariable("TAGWELL_PRINT");
+    std::printf("%8s %14s %14s %12s", "images", "print code s", "one key s", "peak MiB");
+    if (!printCommand.isEmpty())
+        std::printf(" %14s %8s", "front end s", "ratio");
+    std::printf("\n");
     for (const int count : counts) {
         QTemporaryDir dir;
         for (int i = 0; i < count; ++i) {
@@ -74,8 +82,17 @@ int main(int argc, char *argv[])
         }
         folderBox->setText(dir.path());
 
-        QList<double> printTimes, keyTimes;
+        QList<double> printTimes, keyTimes, frontEndTimes;
         for (int run = 0; run < runs; ++run) {
+            if (!printCommand.isEmpty()) {
+                QProcess frontEnd;
+                frontEnd.setStandardOutputFile(QProcess::nullDevice());
+                QElapsedTimer timer;
+                timer.start();
+                frontEnd.start(printCommand, { dir.path() });
+                frontEnd.waitForFinished(-1);
+                frontEndTimes.append(timer.nsecsElapsed() / 1e9);
+            }
             QTest::mouseClick(clear, Qt::LeftButton);
             paint(code);
             QElapsedTimer timer;
@@ -91,8 +108,12 @@ int main(int argc, char *argv[])
             paint(code);
             keyTimes.append(timer.nsecsElapsed() / 1e9);
         }
-        std::printf("%8d %14.3f %14.4f %12.1f\n", count, median(printTimes), median(keyTimes),
+        std::printf("%8d %14.3f %14.4f %12.1f", count, median(printTimes), median(keyTimes),
                     peakMiB());
+        if (!frontEndTimes.isEmpty())
+            std::printf(" %14.3f %8.2f", median(frontEndTimes),
+                        median(printTimes) / median(frontEndTimes));
+        std::printf("\n");
         std::fflush(stdout);
     }
     return 0;

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -185,36 +186,33 @@ std::vector<qsizetype> LineWrapper::wrapInParallel(const TextStore &text, qsizet
     // text such as the tag run may wrap from each of them in a pattern of its own that never
     // meets the others; so it follows every pattern that the starts at those words fall into.
     std::vector<std::vector<Starts>> results(origins.size());
-    const auto follow = [&](size_t i, qsizetype stop) {
-        std::vector<Starts> &patterns = results[i];
+    const auto stopOf = [&](size_t i) {
+        return i + 1 < origins.size() ? origins[i + 1].first + overlapLength : until;
+    };
+    const auto wrap = [&](size_t i, qsizetype from, qsizetype window, auto more) {
+        Starts starts;
+        wrapWindows(
+                text, from, origins[i].second,
+                [&](qsizetype s, Qt::LayoutDirection sd) {
+                    starts.push_back(entryOf(s, sd));
+                    return more(starts);
+                },
+                window);
+        starts.shrink_to_fit();
+        return starts;
+    };
+    // The starts of the patterns a piece follows, found one piece to a worker.
+    std::vector<std::vector<qsizetype>> patternStarts(origins.size());
+    patternStarts[0].push_back(origins[0].first);
+    const auto findHeads = [&](size_t i) {
         const qsizetype origin = origins[i].first;
-        const Qt::LayoutDirection d = origins[i].second;
-        const auto wrap = [&](qsizetype from, qsizetype window, auto more) {
-            Starts starts;
-            wrapWindows(
-                    text, from, d,
-                    [&](qsizetype s, Qt::LayoutDirection sd) {
-                        starts.push_back(entryOf(s, sd));
-                        return more(starts);
-                    },
-                    window);
-            starts.shrink_to_fit();
-            return starts;
-        };
-        const auto toStop = [stop](const Starts &starts) {
-            return entryStart(starts.back()) < stop;
-        };
-        if (i == 0) {
-            patterns.push_back(wrap(origin, windowLength, toStop));
-            return;
-        }
         const qsizetype reach = std::min(text.size(), origin + candidateLength);
         const qsizetype lineEnd = text.indexOf(u'\n', origin, reach);
         std::vector<Starts> heads;
         for (qsizetype c = origin; c < (lineEnd >= 0 ? lineEnd : reach); ++c) {
             if (!isWrapRestart(text, c))
                 continue;
-            Starts head = wrap(c, 1024, [](const Starts &starts) { return starts.size() < 8; });
+            Starts head = wrap(i, c, 512, [](const Starts &starts) { return starts.size() < 8; });
             const bool joins = std::any_of(heads.begin(), heads.end(), [&](const Starts &other) {
                 return std::any_of(head.begin(), head.end(), [&](const auto &entry) {
                     return std::binary_search(other.begin(), other.end(), entry)
@@ -225,14 +223,35 @@ std::vector<qsizetype> LineWrapper::wrapInParallel(const TextStore &text, qsizet
                 heads.push_back(std::move(head));
         }
         for (const Starts &head : heads)
-            patterns.push_back(wrap(entryStart(head.front()), windowLength, toStop));
+            patternStarts[i].push_back(entryStart(head.front()));
     };
     std::vector<std::thread> workers;
+    for (size_t i = 1; i < origins.size(); ++i)
+        workers.emplace_back(findHeads, i);
+    for (std::thread &worker : workers)
+        worker.join();
+    workers.clear();
+
+    // Then every pattern of every piece is one task, so that no worker waits on another's
+    // share of the patterns.
+    std::vector<std::pair<size_t, size_t>> tasks;
     for (size_t i = 0; i < origins.size(); ++i) {
-        const qsizetype stop =
-                i + 1 < origins.size() ? origins[i + 1].first + overlapLength : until;
-        workers.emplace_back(follow, i, stop);
+        results[i].resize(patternStarts[i].size());
+        for (size_t j = 0; j < patternStarts[i].size(); ++j)
+            tasks.emplace_back(i, j);
     }
+    std::atomic<size_t> nextTask{ 0 };
+    const auto work = [&] {
+        for (size_t t = nextTask++; t < tasks.size(); t = nextTask++) {
+            const auto [i, j] = tasks[t];
+            const qsizetype stop = stopOf(i);
+            results[i][j] =
+                    wrap(i, patternStarts[i][j], windowLength,
+                         [stop](const Starts &starts) { return entryStart(starts.back()) < stop; });
+        }
+    };
+    for (int w = 0; w < std::min<int>(threads, int(tasks.size())); ++w)
+        workers.emplace_back(work);
     for (std::thread &worker : workers)
         worker.join();
 
