@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "linewrapper.h"
 
+#include "plainwrap.h"
 #include "textstore.h"
 
 #include <QTextLayout>
@@ -30,6 +31,8 @@ constexpr qsizetype overlapLength = 16384;
 constexpr qsizetype sequentialLength = 1 << 16;
 // How far from a piece's start the words lie at which the exact wrap may start its first line.
 constexpr qsizetype candidateLength = 512;
+// Wraps at least this long go by measured widths where the text allows.
+constexpr qsizetype measuredLength = 1 << 14;
 
 Qt::LayoutDirection firstStrongDirection(const TextStore &text, qsizetype from)
 {
@@ -132,9 +135,67 @@ qsizetype LineWrapper::paragraphFirstLine(const TextStore &text, qsizetype line)
     return line;
 }
 
+void LineWrapper::setFont(const QFont &font)
+{
+    if (m_plain && font == m_font)
+        return;
+    m_font = font;
+    m_plain = std::make_shared<const PlainWrap>(font);
+}
+
 void LineWrapper::wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
                            const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
                            qsizetype parallelUntil) const
+{
+    // Short wraps, as after a keystroke, cost less laid out than looking for where the
+    // paragraph started.
+    if (m_plain && parallelUntil - start >= measuredLength)
+        wrapMeasured(text, start, direction, take, parallelUntil);
+    else
+        wrapLaidOut(text, start, direction, take, parallelUntil);
+}
+
+void LineWrapper::wrapMeasured(const TextStore &text, qsizetype start,
+                               Qt::LayoutDirection direction,
+                               const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
+                               qsizetype parallelUntil) const
+{
+    const qsizetype size = text.size();
+    while (true) {
+        if (direction == Qt::LeftToRight) {
+            const PlainWrap::Stop stop = m_plain->wrap(text, start, m_lineWidth, [&](qsizetype s) {
+                return take(s, Qt::LeftToRight);
+            });
+            if (stop.finished)
+                return;
+            start = stop.resumeAt;
+            if (!stop.blocked) {
+                direction = firstStrongDirection(text, start);
+                continue;
+            }
+        }
+        // The rest of this paragraph is laid out.
+        const qsizetype lineEnd = text.indexOf(u'\n', start, size);
+        bool stopped = false;
+        wrapLaidOut(
+                text, start, direction,
+                [&](qsizetype s, Qt::LayoutDirection d) {
+                    if (lineEnd >= 0 && s > lineEnd)
+                        return false;
+                    stopped = !take(s, d);
+                    return !stopped;
+                },
+                lineEnd >= 0 ? std::min(parallelUntil, lineEnd) : parallelUntil);
+        if (stopped || lineEnd < 0)
+            return;
+        start = lineEnd + 1;
+        direction = firstStrongDirection(text, start);
+    }
+}
+
+void LineWrapper::wrapLaidOut(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
+                              const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
+                              qsizetype parallelUntil) const
 {
     // Following every pattern costs several times the work, which pays only on many cores.
     if (parallelUntil - start < parallelLength || std::thread::hardware_concurrency() < 8) {
@@ -405,7 +466,8 @@ void LineWrapper::wrapAll(const TextStore &text)
 std::vector<qsizetype> LineWrapper::fullWrap(const TextStore &text) const
 {
     LineWrapper scratch;
-    scratch.setFont(m_font);
+    scratch.m_font = m_font;
+    scratch.m_plain = m_plain;
     scratch.setLineWidth(m_lineWidth);
     scratch.wrapAll(text);
     return scratch.m_starts;

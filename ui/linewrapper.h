@@ -5,10 +5,12 @@
 #include <QTextOption>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tagwell::ui {
 
+class PlainWrap;
 class TextStore;
 
 // Where the code box's lines start, wrapped at word boundaries or anywhere in a word longer than
@@ -19,7 +21,7 @@ class TextStore;
 class LineWrapper
 {
 public:
-    void setFont(const QFont &font) { m_font = font; }
+    void setFont(const QFont &font);
     [[nodiscard]] const QFont &font() const { return m_font; }
     void setLineWidth(qreal width) { m_lineWidth = width; }
     [[nodiscard]] qreal lineWidth() const { return m_lineWidth; }
@@ -47,6 +49,13 @@ private:
     void wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
                   const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
                   qsizetype parallelUntil = -1) const;
+    // The same, one paragraph after another, with the measured wrap wherever it can.
+    void wrapMeasured(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
+                      const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
+                      qsizetype parallelUntil) const;
+    void wrapLaidOut(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
+                     const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
+                     qsizetype parallelUntil) const;
     void wrapWindows(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
                      const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
                      qsizetype firstWindow = 4096) const;
@@ -57,6 +66,8 @@ private:
     [[nodiscard]] qsizetype paragraphFirstLine(const TextStore &text, qsizetype line) const;
 
     QFont m_font;
+    // Shared with the scratch wrappers of fullWrap(), which would otherwise measure it again.
+    std::shared_ptr<const PlainWrap> m_plain;
     qreal m_lineWidth = 0;
     std::vector<qsizetype> m_starts{ 0 };
     // For each line, whether its paragraph runs right to left.

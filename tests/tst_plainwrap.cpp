@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: MIT
+// The measured wrap of plain text against Qt's own text layout of each whole paragraph, alone
+// and as the line wrapper uses it: beside text it cannot measure, across paragraphs, and over
+// the layout's shaping items.
+#include "linewrapper.h"
+#include "metrics.h"
+#include "plainwrap.h"
+#include "textstore.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextLayout>
+
+#include <vector>
+
+using tagwell::ui::LineWrapper;
+using tagwell::ui::PlainWrap;
+using tagwell::ui::TextStore;
+
+namespace {
+
+// Where a text layout of each whole paragraph starts its lines.
+std::vector<qsizetype> laidOutStarts(const QString &text, const QFont &font, qreal width)
+{
+    std::vector<qsizetype> starts;
+    qsizetype paragraphStart = 0;
+    for (const QStringView paragraph : QStringView(text).split(u'\n')) {
+        QTextLayout layout(paragraph.toString(), font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            starts.push_back(paragraphStart + line.textStart());
+        }
+        layout.endLayout();
+        paragraphStart += paragraph.size() + 1;
+    }
+    return starts;
+}
+
+QString tagRun(int count, const QString &name)
+{
+    QString run;
+    for (int i = 0; i < count; ++i)
+        run += QStringLiteral("<IMG SRC=\"%1 %2.gif\" > ").arg(name).arg(i, 6, 10, QChar(u'0'));
+    return run;
+}
+
+// Words of printable characters, the blanks between them one to three long.
+QString randomWords(quint32 seed, qsizetype length, const QString &alphabet, int longestWord)
+{
+    QRandomGenerator random(seed);
+    QString text;
+    while (text.size() < length) {
+        const int word = 1 + int(random.bounded(longestWord));
+        for (int i = 0; i < word; ++i)
+            text += alphabet[random.bounded(int(alphabet.size()))];
+        text += QString(1 + int(random.bounded(3)), u' ');
+    }
+    return text;
+}
+
+QString printableAscii()
+{
+    QString all;
+    for (char16_t c = 0x21; c < 0x7f; ++c)
+        all += QChar(c);
+    return all;
+}
+
+} // namespace
+
+class TestPlainWrap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matchesTheLayout_data();
+    void matchesTheLayout();
+    void stopsAtTextItCannotMeasure_data();
+    void stopsAtTextItCannotMeasure();
+};
+
+void TestPlainWrap::matchesTheLayout_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString ascii = printableAscii();
+    // No ligatures here: those the wrapper leaves to the layout.
+    QString noLigatures = ascii;
+    noLigatures.remove(u'f');
+    QTest::newRow("tag run") << tagRun(1200, QStringLiteral("picture"));
+    QTest::newRow("tag run of folders") << tagRun(900, QStringLiteral("images/2024/Summer trip"));
+    QTest::newRow("words of any printable character") << randomWords(1, 40000, noLigatures, 12);
+    QTest::newRow("punctuation and digits")
+            << randomWords(2, 30000, QStringLiteral("0123456789-/.,:;!?()[]{}\"'%$+<>=#&*@"), 6);
+    QTest::newRow("words longer than a line") << randomWords(3, 30000, noLigatures, 400);
+    QTest::newRow("no blank at all")
+            << QString(20000, u'x') + QStringLiteral("A-V.T") + QString(9000, u'W');
+    // Kerning stops at the layout's shaping items, every 4096 characters.
+    QTest::newRow("kerned pairs across shaping items") << QStringLiteral("AV").repeated(6000);
+    QTest::newRow("kerned words across shaping items")
+            << QStringLiteral("T-AVA-Ty. ").repeated(1700);
+    QTest::newRow("paragraphs") << randomWords(4, 12000, noLigatures, 9) + u'\n' + u'\n'
+                    + tagRun(400, "a") + u'\n' + randomWords(5, 9000, noLigatures, 30) + u'\n';
+    QTest::newRow("blanks at a paragraph's start")
+            << QString(300, u' ') + randomWords(6, 20000, noLigatures, 8);
+}
+
+void TestPlainWrap::matchesTheLayout()
+{
+    QFETCH(const QString, text);
+    TextStore store;
+    store.insert(0, text);
+    for (const int pixels : { 10, 13, 21 }) {
+        QFont font = tagwell::ui::windowFont();
+        font.setPixelSize(pixels);
+        const PlainWrap plain(font);
+        for (const qreal width : { 3.0, 57.25, 240.0, 333.7, 1000.0 }) {
+            const QByteArray where =
+                    QByteArray::number(pixels) + " px font, width " + QByteArray::number(width);
+            std::vector<qsizetype> measured;
+            qsizetype start = 0;
+            while (true) {
+                const PlainWrap::Stop stop = plain.wrap(store, start, width, [&](qsizetype s) {
+                    measured.push_back(s);
+                    return true;
+                });
+                QVERIFY2(!stop.blocked, where);
+                if (stop.finished)
+                    break;
+                start = stop.resumeAt;
+            }
+            QCOMPARE(measured, laidOutStarts(text, font, width));
+        }
+    }
+}
+
+void TestPlainWrap::stopsAtTextItCannotMeasure_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString plain = randomWords(7, 9000, printableAscii().remove(u'f'), 10);
+    QTest::newRow("ligatures") << tagRun(700, QStringLiteral("office file"));
+    QTest::newRow("an accented name midway")
+            << tagRun(300, "a") + tagRun(1, QStringLiteral("caf\u00e9")) + tagRun(300, "b");
+    QTest::newRow("Cyrillic at the start") << QStringLiteral("\u0436 ") + plain + plain;
+    QTest::newRow("Hebrew and Arabic") << plain
+                    + QStringLiteral(" \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 ")
+                    + plain;
+    QTest::newRow("emoji between paragraphs")
+            << plain + QStringLiteral("\n\U0001F600\n") + plain + u'\n' + plain;
+    QTest::newRow("a tab") << plain + u'\t' + plain;
+}
+
+// The wrapper hands over to the layout where the text stops being plain, and takes up the
+// measured wrap again in the next paragraph.
+void TestPlainWrap::stopsAtTextItCannotMeasure()
+{
+    QFETCH(const QString, text);
+    TextStore store;
+    store.insert(0, text);
+    LineWrapper wrapper;
+    wrapper.setFont(tagwell::ui::windowFont());
+    for (const qreal width : { 50.5, 240.0 }) {
+        wrapper.setLineWidth(width);
+        wrapper.wrapAll(store);
+        QCOMPARE(wrapper.lineStarts(), laidOutStarts(text, wrapper.font(), width));
+    }
+}
+
+QTEST_MAIN(TestPlainWrap)
+#include "tst_plainwrap.moc"
