@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 #include "codebox.h"
+#include "filelistbox.h"
 #include "fixtures.h"
 #include "foldermessages.h"
 #include "frmHowTo.h"
@@ -17,7 +18,6 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -41,7 +41,7 @@ QString tags(const QStringList &names)
     return code;
 }
 
-QStringList listed(const QListWidget *list)
+QStringList listed(const FileListBox *list)
 {
     return fixtures::shownTexts(list);
 }
@@ -149,9 +149,9 @@ QString TestForm1::printCode(const QString &folder)
 void TestForm1::startUpState()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Tagwell"));
-    QCOMPARE(m_form->focusWidget(), child<QListWidget>("File1"));
+    QCOMPARE(m_form->focusWidget(), child<FileListBox>("File1"));
     // Before a folder is chosen, the list shows the working folder.
-    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "A.GIF", "b.gif" }));
+    QCOMPARE(listed(child<FileListBox>("File1")), (QStringList{ "A.GIF", "b.gif" }));
     QVERIFY(child<QLineEdit>("Text2")->text().isEmpty());
     QVERIFY(child<CodeBox>("Text1")->text().isEmpty());
 
@@ -231,7 +231,7 @@ void TestForm1::printCodeFromTypedFolder()
     QVERIFY(fixtures::makeFiles(other.path(), { "z.gif", "y.GIF" }));
     typeFolder(other.path());
     click("Command1");
-    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "y.GIF", "z.gif" }));
+    QCOMPARE(listed(child<FileListBox>("File1")), (QStringList{ "y.GIF", "z.gif" }));
     QCOMPARE(child<CodeBox>("Text1")->text(), tags({ "y.GIF", "z.gif" }));
 }
 
@@ -272,7 +272,7 @@ void TestForm1::printCodeWithoutImagesKeepsSelection()
     click("Command1");
     QCOMPARE(code->text(), QStringLiteral("keep me"));
     QCOMPARE(code->selectedText(), QStringLiteral("keep me"));
-    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<FileListBox>("File1")->count(), 0);
 }
 
 void TestForm1::printCodeFailure_data()
@@ -297,7 +297,7 @@ void TestForm1::printCodeFailure()
     auto *code = child<CodeBox>("Text1");
     code->setText("untouched");
     code->setSelection(code->length(), code->length());
-    QVERIFY(child<QListWidget>("File1")->count() > 0);
+    QVERIFY(child<FileListBox>("File1")->count() > 0);
 
     QString shownTitle, shownText;
     ModalAnswerer answerer;
@@ -316,7 +316,7 @@ void TestForm1::printCodeFailure()
     QCOMPARE(answerer.unexpected(), QStringList());
     QCOMPARE(shownTitle, QStringLiteral("Tagwell"));
     QCOMPARE(shownText, folderFailureMessage(failure, folder));
-    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<FileListBox>("File1")->count(), 0);
     QCOMPARE(code->text(), QStringLiteral("untouched"));
 }
 
@@ -335,10 +335,10 @@ void TestForm1::printCodeFromFolderTexts()
     QVERIFY(fixtures::makeFolder(m_dir.filePath("pics"), { "a.gif", "b.gif" }));
 
     auto *code = child<CodeBox>("Text1");
-    auto *list = child<QListWidget>("File1");
+    auto *list = child<FileListBox>("File1");
     code->setText("before");
     code->setSelection(code->length(), code->length());
-    list->addItem("stale.gif");
+    list->setNames({ "stale.gif" });
 
     QCOMPARE(printCode(folder), QString());
     QCOMPARE(listed(list), (QStringList{ "a.gif", "b.gif" }));
@@ -358,7 +358,7 @@ void TestForm1::folderRemovedAfterBrowse()
         });
         QTest::mouseClick(child<QPushButton>("Command3"), Qt::LeftButton);
         QVERIFY(browse.allAnswered());
-        QCOMPARE(child<QListWidget>("File1")->count(), 2);
+        QCOMPARE(child<FileListBox>("File1")->count(), 2);
     }
 
     QVERIFY(QDir(folder).removeRecursively());
@@ -371,7 +371,7 @@ void TestForm1::folderRemovedAfterBrowse()
     });
     QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(shown, folderFailureMessage(ListingFailure::Missing, folder));
-    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<FileListBox>("File1")->count(), 0);
     QCOMPARE(child<CodeBox>("Text1")->text(), QStringLiteral("kept"));
 }
 
@@ -400,7 +400,7 @@ void TestForm1::unreadableFolder()
     child<CodeBox>("Text1")->setText("kept");
     QCOMPARE(printCode(folder),
              "Tagwell: " + folderFailureMessage(ListingFailure::Unreadable, folder));
-    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<FileListBox>("File1")->count(), 0);
     QCOMPARE(child<CodeBox>("Text1")->text(), QStringLiteral("kept"));
 }
 
@@ -597,7 +597,7 @@ void TestForm1::clearCode()
         click("Command4");
     QCOMPARE(child<CodeBox>("Text1")->text(), QString());
     QCOMPARE(child<QLineEdit>("Text2")->text(), m_dir.path());
-    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "A.GIF", "b.gif" }));
+    QCOMPARE(listed(child<FileListBox>("File1")), (QStringList{ "A.GIF", "b.gif" }));
     QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts{ QString(), "0" }));
 }
 
@@ -696,7 +696,7 @@ void TestForm1::printCodeRefusesRunTooLargeForTheBox()
     QCOMPARE(code->text(), before);
     QCOMPARE(code->anchor(), 3);
     QCOMPARE(code->position(), 1);
-    QCOMPARE(child<QListWidget>("File1")->count(), images);
+    QCOMPARE(child<FileListBox>("File1")->count(), images);
     QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts{ location, "0" }));
 }
 
@@ -747,7 +747,7 @@ void TestForm1::printCodeKeepsEveryByteOfNames()
     // Typed by hand, U+FEFF would not reach the box; the text it holds is what counts.
     child<QLineEdit>("Text2")->setText(raw.filePath("\xEF\xBB\xBFpics"));
     click("Command1");
-    QCOMPARE(listed(child<QListWidget>("File1")),
+    QCOMPARE(listed(child<FileListBox>("File1")),
              (QStringList{ QStringLiteral("c\uFFFD\uFEFF.gif"), QStringLiteral("\uFEFFa.gif") }));
     QCOMPARE(child<CodeBox>("Text1")->text(),
              QStringLiteral("<IMG SRC=\"c%FF\uFEFF.gif\" > <IMG SRC=\"\uFEFFa.gif\" > "));
