@@ -63,6 +63,8 @@ private slots:
     void tabOrder();
     void printCodeFromTypedFolder();
     void printCodeTwice();
+    void printCodeKeepsTheChosenRowOfTheSameNames_data();
+    void printCodeKeepsTheChosenRowOfTheSameNames();
     void printCodeReplacesSelection();
     void printCodeWithoutImagesKeepsSelection();
     void printCodeFailure_data();
@@ -246,6 +248,37 @@ void TestForm1::printCodeTwice()
     // Each run is one undo step.
     code->undo();
     QCOMPARE(code->text(), tags({ "A.GIF", "b.gif" }));
+}
+
+void TestForm1::printCodeKeepsTheChosenRowOfTheSameNames_data()
+{
+    QTest::addColumn<QList<QByteArray>>("added"); // to the folder before "Print Code"
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("current"); // the list's current row after it, -1 for none
+
+    QTest::newRow("the same names") << QList<QByteArray>() << QStringList{ "A.GIF", "b.gif" } << 1;
+    QTest::newRow("a picture added")
+            << QList<QByteArray>{ "c.gif" } << QStringList{ "A.GIF", "b.gif", "c.gif" } << -1;
+}
+
+void TestForm1::printCodeKeepsTheChosenRowOfTheSameNames()
+{
+    QFETCH(QList<QByteArray>, added);
+    QFETCH(QStringList, shown);
+    QFETCH(int, current);
+    auto *list = child<FileListBox>("File1");
+    QCOMPARE(listed(list), (QStringList{ "A.GIF", "b.gif" })); // the working folder at start
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    QCOMPARE(list->currentIndex().row(), 1);
+
+    QVERIFY(fixtures::makeFiles(m_dir.path(), added));
+    typeFolder(m_dir.path());
+    click("Command1");
+    QCOMPARE(listed(list), shown);
+    QCOMPARE(list->currentIndex().row(), current);
+    QCOMPARE(list->selectionModel()->selectedIndexes().size(), current < 0 ? 0 : 1);
+    QCOMPARE(child<CodeBox>("Text1")->text(), tags(shown));
 }
 
 void TestForm1::printCodeReplacesSelection()
