@@ -19,10 +19,10 @@ public:
 
     [[nodiscard]] const QStringList &names() const { return m_names; }
 
-    // False when `names` are the ones held, which then stay as they are.
+    // False when `names` equal the ones held, which then stay as they are.
     bool setNames(const QStringList &names)
     {
-        // Equal lists of different size are caught at once, the same shared list by its data.
+        // Lists of different sizes differ at once; the very list shown shares its data.
         if (names.size() == m_names.size()
             && (names.constData() == m_names.constData() || names == m_names))
             return false;
@@ -39,7 +39,7 @@ public:
 
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override
     {
-        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_names.size())
             return {};
         return displayFileName(m_names.at(index.row()));
     }
