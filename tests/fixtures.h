@@ -27,7 +27,9 @@
 #endif
 
 #ifdef QT_WIDGETS_LIB
-# include <QListWidget>
+# include "filelistbox.h"
+
+# include <QAbstractItemModel>
 #endif
 
 namespace fixtures {
@@ -103,12 +105,13 @@ template<typename T>
 }
 
 #ifdef QT_WIDGETS_LIB
-// The texts a list shows, top to bottom.
-[[nodiscard]] inline QStringList shownTexts(const QListWidget *list)
+// The texts a list shows, top to bottom, as its view reads them to draw its rows.
+[[nodiscard]] inline QStringList shownTexts(const tagwell::ui::FileListBox *list)
 {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts.append(list->item(i)->text());
+    const QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(model->index(row, 0).data(Qt::DisplayRole).toString());
     return texts;
 }
 #endif

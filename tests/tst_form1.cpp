@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 #include "codebox.h"
+#include "filelistbox.h"
 #include "fixtures.h"
 #include "foldermessages.h"
 #include "frmHowTo.h"
@@ -17,7 +18,6 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -41,7 +41,7 @@ QString tags(const QStringList &names)
     return code;
 }
 
-QStringList listed(const QListWidget *list)
+QStringList listed(const FileListBox *list)
 {
     return fixtures::shownTexts(list);
 }
@@ -63,6 +63,8 @@ private slots:
     void tabOrder();
     void printCodeFromTypedFolder();
     void printCodeTwice();
+    void printCodeKeepsTheChosenRowOfTheSameNames_data();
+    void printCodeKeepsTheChosenRowOfTheSameNames();
     void printCodeReplacesSelection();
     void printCodeWithoutImagesKeepsSelection();
     void printCodeFailure_data();
@@ -149,9 +151,9 @@ QString TestForm1::printCode(const QString &folder)
 void TestForm1::startUpState()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Tagwell"));
-    QCOMPARE(m_form->focusWidget(), child<QListWidget>("File1"));
+    QCOMPARE(m_form->focusWidget(), child<FileListBox>("File1"));
     // Before a folder is chosen, the list shows the working folder.
-    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "A.GIF", "b.gif" }));
+    QCOMPARE(listed(child<FileListBox>("File1")), (QStringList{ "A.GIF", "b.gif" }));
     QVERIFY(child<QLineEdit>("Text2")->text().isEmpty());
     QVERIFY(child<CodeBox>("Text1")->text().isEmpty());
 
@@ -231,7 +233,7 @@ void TestForm1::printCodeFromTypedFolder()
     QVERIFY(fixtures::makeFiles(other.path(), { "z.gif", "y.GIF" }));
     typeFolder(other.path());
     click("Command1");
-    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "y.GIF", "z.gif" }));
+    QCOMPARE(listed(child<FileListBox>("File1")), (QStringList{ "y.GIF", "z.gif" }));
     QCOMPARE(child<CodeBox>("Text1")->text(), tags({ "y.GIF", "z.gif" }));
 }
 
@@ -246,6 +248,37 @@ void TestForm1::printCodeTwice()
     // Each run is one undo step.
     code->undo();
     QCOMPARE(code->text(), tags({ "A.GIF", "b.gif" }));
+}
+
+void TestForm1::printCodeKeepsTheChosenRowOfTheSameNames_data()
+{
+    QTest::addColumn<QList<QByteArray>>("added"); // to the folder before "Print Code"
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("current"); // the list's current row after it, -1 for none
+
+    QTest::newRow("the same names") << QList<QByteArray>() << QStringList{ "A.GIF", "b.gif" } << 1;
+    QTest::newRow("a picture added")
+            << QList<QByteArray>{ "c.gif" } << QStringList{ "A.GIF", "b.gif", "c.gif" } << -1;
+}
+
+void TestForm1::printCodeKeepsTheChosenRowOfTheSameNames()
+{
+    QFETCH(QList<QByteArray>, added);
+    QFETCH(QStringList, shown);
+    QFETCH(int, current);
+    auto *list = child<FileListBox>("File1");
+    QCOMPARE(listed(list), (QStringList{ "A.GIF", "b.gif" })); // the working folder at start
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    QCOMPARE(list->currentIndex().row(), 1);
+
+    QVERIFY(fixtures::makeFiles(m_dir.path(), added));
+    typeFolder(m_dir.path());
+    click("Command1");
+    QCOMPARE(listed(list), shown);
+    QCOMPARE(list->currentIndex().row(), current);
+    QCOMPARE(list->selectionModel()->selectedIndexes().size(), current < 0 ? 0 : 1);
+    QCOMPARE(child<CodeBox>("Text1")->text(), tags(shown));
 }
 
 void TestForm1::printCodeReplacesSelection()
@@ -272,7 +305,7 @@ void TestForm1::printCodeWithoutImagesKeepsSelection()
     click("Command1");
     QCOMPARE(code->text(), QStringLiteral("keep me"));
     QCOMPARE(code->selectedText(), QStringLiteral("keep me"));
-    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<FileListBox>("File1")->count(), 0);
 }
 
 void TestForm1::printCodeFailure_data()
@@ -297,7 +330,7 @@ void TestForm1::printCodeFailure()
     auto *code = child<CodeBox>("Text1");
     code->setText("untouched");
     code->setSelection(code->length(), code->length());
-    QVERIFY(child<QListWidget>("File1")->count() > 0);
+    QVERIFY(child<FileListBox>("File1")->count() > 0);
 
     QString shownTitle, shownText;
     ModalAnswerer answerer;
@@ -316,7 +349,7 @@ void TestForm1::printCodeFailure()
     QCOMPARE(answerer.unexpected(), QStringList());
     QCOMPARE(shownTitle, QStringLiteral("Tagwell"));
     QCOMPARE(shownText, folderFailureMessage(failure, folder));
-    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<FileListBox>("File1")->count(), 0);
     QCOMPARE(code->text(), QStringLiteral("untouched"));
 }
 
@@ -335,10 +368,10 @@ void TestForm1::printCodeFromFolderTexts()
     QVERIFY(fixtures::makeFolder(m_dir.filePath("pics"), { "a.gif", "b.gif" }));
 
     auto *code = child<CodeBox>("Text1");
-    auto *list = child<QListWidget>("File1");
+    auto *list = child<FileListBox>("File1");
     code->setText("before");
     code->setSelection(code->length(), code->length());
-    list->addItem("stale.gif");
+    list->setNames({ "stale.gif" });
 
     QCOMPARE(printCode(folder), QString());
     QCOMPARE(listed(list), (QStringList{ "a.gif", "b.gif" }));
@@ -358,7 +391,7 @@ void TestForm1::folderRemovedAfterBrowse()
         });
         QTest::mouseClick(child<QPushButton>("Command3"), Qt::LeftButton);
         QVERIFY(browse.allAnswered());
-        QCOMPARE(child<QListWidget>("File1")->count(), 2);
+        QCOMPARE(child<FileListBox>("File1")->count(), 2);
     }
 
     QVERIFY(QDir(folder).removeRecursively());
@@ -371,7 +404,7 @@ void TestForm1::folderRemovedAfterBrowse()
     });
     QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(shown, folderFailureMessage(ListingFailure::Missing, folder));
-    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<FileListBox>("File1")->count(), 0);
     QCOMPARE(child<CodeBox>("Text1")->text(), QStringLiteral("kept"));
 }
 
@@ -400,7 +433,7 @@ void TestForm1::unreadableFolder()
     child<CodeBox>("Text1")->setText("kept");
     QCOMPARE(printCode(folder),
              "Tagwell: " + folderFailureMessage(ListingFailure::Unreadable, folder));
-    QCOMPARE(child<QListWidget>("File1")->count(), 0);
+    QCOMPARE(child<FileListBox>("File1")->count(), 0);
     QCOMPARE(child<CodeBox>("Text1")->text(), QStringLiteral("kept"));
 }
 
@@ -597,7 +630,7 @@ void TestForm1::clearCode()
         click("Command4");
     QCOMPARE(child<CodeBox>("Text1")->text(), QString());
     QCOMPARE(child<QLineEdit>("Text2")->text(), m_dir.path());
-    QCOMPARE(listed(child<QListWidget>("File1")), (QStringList{ "A.GIF", "b.gif" }));
+    QCOMPARE(listed(child<FileListBox>("File1")), (QStringList{ "A.GIF", "b.gif" }));
     QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts{ QString(), "0" }));
 }
 
@@ -696,7 +729,7 @@ void TestForm1::printCodeRefusesRunTooLargeForTheBox()
     QCOMPARE(code->text(), before);
     QCOMPARE(code->anchor(), 3);
     QCOMPARE(code->position(), 1);
-    QCOMPARE(child<QListWidget>("File1")->count(), images);
+    QCOMPARE(child<FileListBox>("File1")->count(), images);
     QCOMPARE(m_form->options()->texts(), (tagwell::OptionTexts{ location, "0" }));
 }
 
@@ -747,7 +780,7 @@ void TestForm1::printCodeKeepsEveryByteOfNames()
     // Typed by hand, U+FEFF would not reach the box; the text it holds is what counts.
     child<QLineEdit>("Text2")->setText(raw.filePath("\xEF\xBB\xBFpics"));
     click("Command1");
-    QCOMPARE(listed(child<QListWidget>("File1")),
+    QCOMPARE(listed(child<FileListBox>("File1")),
              (QStringList{ QStringLiteral("c\uFFFD\uFEFF.gif"), QStringLiteral("\uFEFFa.gif") }));
     QCOMPARE(child<CodeBox>("Text1")->text(),
              QStringLiteral("<IMG SRC=\"c%FF\uFEFF.gif\" > <IMG SRC=\"\uFEFFa.gif\" > "));

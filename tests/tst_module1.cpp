@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 #include "Module1.h"
+#include "filelistbox.h"
 #include "fixtures.h"
 #include "modalanswerer.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,9 +109,9 @@ void TestModule1::browseFillsFolderBoxAndList()
     Form1 form;
     form.show();
     auto *box = form.findChild<QLineEdit *>("Text2");
-    auto *list = form.findChild<QListWidget *>("File1");
+    auto *list = form.findChild<FileListBox *>("File1");
     box->setText("previous");
-    list->addItem("stale.gif");
+    list->setNames({ "stale.gif" });
 
     ModalAnswerer answerer;
     bool checked = false;
@@ -175,7 +175,7 @@ void TestModule1::browseOpensAtTheFolderBox()
     QCOMPARE(shownAt, opensAt);
     // Cancelled: the folder box and the list are emptied, as before.
     QCOMPARE(form.findChild<QLineEdit *>("Text2")->text(), QString());
-    QCOMPARE(form.findChild<QListWidget *>("File1")->count(), 0);
+    QCOMPARE(form.findChild<FileListBox *>("File1")->count(), 0);
 }
 
 QTEST_MAIN(TestModule1)

@@ -4,6 +4,7 @@
 #include "appicon.h"
 #include "Module1.h"
 #include "codebox.h"
+#include "filelistbox.h"
 #include "application.h"
 #include "frmAbout.h"
 #include "frmHowTo.h"
@@ -20,7 +21,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -69,8 +69,7 @@ void Form1::createControls()
 
     Frame1 = placeChild<QGroupBox>(client, "Frame1", twipsRect(0, 120, 1815, 2895),
                                    QStringLiteral("Image List"));
-    File1 = placeChild<QListWidget>(Frame1, "File1", twipsRect(120, 240, 1575, 2040));
-    File1->setUniformItemSizes(true);
+    File1 = placeChild<FileListBox>(Frame1, "File1", twipsRect(120, 240, 1575, 2040));
     Command1 = placeChild<PushButton>(Frame1, "Command1", twipsRect(360, 2520, 1095, 255),
                                       QStringLiteral("Print Code"));
 
@@ -159,12 +158,7 @@ frmHowTo *Form1::howTo()
 ImageListing Form1::setImageFolder(const QString &folder)
 {
     ImageListing listing = listImages(folder);
-    File1->clear();
-    QStringList shown;
-    shown.reserve(listing.names.size());
-    for (const QString &name : listing.names)
-        shown.append(displayFileName(name));
-    File1->addItems(shown);
+    File1->setNames(listing.names);
     return listing;
 }
 

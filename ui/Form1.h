@@ -10,7 +10,6 @@ QT_BEGIN_NAMESPACE
 class QAction;
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 QT_END_NAMESPACE
@@ -18,6 +17,7 @@ QT_END_NAMESPACE
 namespace tagwell::ui {
 
 class CodeBox;
+class FileListBox;
 class frmHowTo;
 class frmOptions;
 
@@ -59,7 +59,7 @@ private:
     void closeOtherWindows();
 
     QGroupBox *Frame1;
-    QListWidget *File1;
+    FileListBox *File1;
     QPushButton *Command1;
     QGroupBox *Frame3;
     QLineEdit *Text2;
