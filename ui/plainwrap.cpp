@@ -10,6 +10,9 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <deque>
+#include <future>
+#include <thread>
 #include <vector>
 
 namespace tagwell::ui {
@@ -104,84 +107,130 @@ PlainWrap::PlainWrap(const QFont &font)
 
 namespace {
 
-// The stretch of one paragraph that the wrap reads, with its break opportunities.
-class Reader
+// One stretch of a paragraph, read ahead of the wrap on another thread: its characters, the
+// advance of each with its kerning, and where lines may break.
+struct Block
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype charsFrom = 0;
+    QString chars;
+    std::vector<int> advances;
+    std::vector<char> breaks;
+    qsizetype blocked = -1; // the first position the tables cannot measure, if any
+};
+
+} // namespace
+
+// Reads the paragraph block by block, a few blocks ahead of the wrap.
+class PlainWrap::Reader
 {
 public:
-    Reader(const TextStore &text, qsizetype paragraphStart, qsizetype paragraphEnd,
-           const std::function<bool(char16_t, char16_t)> &measurable)
-        : m_text(text), m_start(paragraphStart), m_end(paragraphEnd), m_measurable(measurable)
+    Reader(const PlainWrap &wrap, const TextStore &text, qsizetype paragraphStart,
+           qsizetype paragraphEnd)
+        : m_wrap(wrap),
+          m_text(text),
+          m_start(paragraphStart),
+          m_end(paragraphEnd),
+          m_ahead(std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 8))
     { }
 
-    // Reads from before `from` on; false when `pos` still cannot be read, which is where the
-    // text stops being measurable.
+    // Whether `pos` can be read, with its line's start at `from`: false where the text stops
+    // being measurable.
     bool cover(qsizetype from, qsizetype pos)
     {
         if (pos >= m_end)
             return true;
-        while (!readable(pos)) {
-            if (m_blocked >= 0 && pos + 1 >= m_blocked - blockedMargin)
-                return false;
-            const qsizetype begin = std::max(m_start, from - 1 - contextLength);
-            m_length = std::max(blockLength, 2 * (pos - begin) + contextLength);
-            fill(begin);
+        if (m_current && pos >= m_current->start && pos < m_current->end - blockedMargin * 2)
+            return m_blocked < 0 || pos + 1 < m_blocked - blockedMargin;
+        const qsizetype index = (pos - m_start) / blockLength;
+        while (m_first + qsizetype(m_ready.size()) <= index + 1 && more()) { }
+        while (!m_ready.empty() && m_ready.front().end < from - 1) {
+            m_ready.pop_front();
+            ++m_first;
         }
-        return true;
+        m_current = &m_ready[size_t(index - m_first)];
+        return m_blocked < 0 || pos + 1 < m_blocked - blockedMargin;
     }
     [[nodiscard]] char16_t at(qsizetype pos) const
     {
-        return m_buffer.at(pos - m_bufferStart).unicode();
+        return m_current->chars.at(pos - m_current->charsFrom).unicode();
+    }
+    [[nodiscard]] int advance(qsizetype pos) const
+    {
+        return m_current->advances[size_t(pos - m_current->start)];
     }
     [[nodiscard]] bool breaksBefore(qsizetype pos) const
     {
-        return m_breaks[size_t(pos - m_bufferStart)];
+        return m_current->breaks[size_t(pos - m_current->start)];
     }
 
 private:
-    [[nodiscard]] bool readable(qsizetype pos) const
+    // Takes in the next block, reading on ahead; false at the paragraph's end.
+    bool more()
     {
-        return pos + 1 < m_usableEnd || (m_usableEnd == m_end && pos < m_end);
-    }
-    void fill(qsizetype begin)
-    {
-        m_bufferStart = begin;
-        const qsizetype end = std::min(m_end, begin + m_length + contextLength);
-        m_buffer = m_text.mid(begin, end - begin);
-        m_usableEnd = end == m_end ? m_end : end - contextLength;
-        m_blocked = -1;
-        for (qsizetype i = 0; i < m_buffer.size(); ++i) {
-            const char16_t before = i > 0 ? m_buffer.at(i - 1).unicode() : u' ';
-            if (!m_measurable(before, m_buffer.at(i).unicode())) {
-                m_blocked =
-                        begin + (i > 0 && m_measurable(u' ', m_buffer.at(i).unicode()) ? i - 1 : i);
-                m_usableEnd = std::min(m_usableEnd, std::max(begin, m_blocked - blockedMargin));
-                break;
-            }
+        const qsizetype count = (m_end - m_start + blockLength - 1) / blockLength;
+        while (m_launched < count && qsizetype(m_pending.size()) < m_ahead) {
+            const qsizetype start = m_start + m_launched * blockLength;
+            m_pending.push_back(
+                    std::async(std::launch::async, [this, start] { return read(start); }));
+            ++m_launched;
         }
-        m_breaks.assign(size_t(m_buffer.size()) + 1, 0);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, m_buffer);
-        for (qsizetype b = finder.toNextBoundary(); b >= 0; b = finder.toNextBoundary())
-            m_breaks[size_t(b)] = 1;
-        // Breaks near the start of the buffer may depend on text before it.
-        if (begin > m_start) {
-            for (qsizetype i = 0; i < std::min<qsizetype>(contextLength, m_buffer.size()); ++i)
-                m_breaks[size_t(i)] = 0;
-        }
+        if (m_pending.empty())
+            return false;
+        m_current = nullptr;
+        m_ready.push_back(m_pending.front().get());
+        m_pending.pop_front();
+        if (m_blocked < 0)
+            m_blocked = m_ready.back().blocked;
+        return true;
     }
 
+    [[nodiscard]] Block read(qsizetype start) const
+    {
+        Block block;
+        block.start = start;
+        block.end = std::min(m_end, start + blockLength);
+        block.charsFrom = std::max(m_start, start - contextLength);
+        block.chars = m_text.mid(block.charsFrom,
+                                 std::min(m_end, block.end + contextLength) - block.charsFrom);
+        const QChar *chars = block.chars.constData() - block.charsFrom;
+        const qsizetype length = block.end - start;
+        block.advances.resize(size_t(length));
+        for (qsizetype pos = start; pos < block.end; ++pos) {
+            const char16_t before = pos > m_start ? chars[pos - 1].unicode() : u' ';
+            const char16_t c = chars[pos].unicode();
+            if (!m_wrap.measurable(before, c)) {
+                block.blocked = m_wrap.isPlain(c) ? pos - 1 : pos;
+                break;
+            }
+            int a = m_wrap.m_advance[c];
+            if (pos + 1 < m_end && (pos + 1 - m_start) % itemLength != 0)
+                a += m_wrap.m_kerning[c][chars[pos + 1].unicode() & 0x7f];
+            block.advances[size_t(pos - start)] = a;
+        }
+        block.breaks.assign(size_t(length) + 1, 0);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, block.chars);
+        const qsizetype offset = start - block.charsFrom;
+        for (qsizetype b = finder.toNextBoundary(); b >= 0; b = finder.toNextBoundary()) {
+            if (b >= offset && b - offset <= length)
+                block.breaks[size_t(b - offset)] = 1;
+        }
+        return block;
+    }
+
+    const PlainWrap &m_wrap;
     const TextStore &m_text;
     const qsizetype m_start;
     const qsizetype m_end;
-    const std::function<bool(char16_t, char16_t)> &m_measurable;
-    QString m_buffer;
-    std::vector<char> m_breaks;
-    qsizetype m_bufferStart = 0;
-    qsizetype m_usableEnd = 0;
-    qsizetype m_length = blockLength;
+    const qsizetype m_ahead;
+    std::deque<Block> m_ready;
+    qsizetype m_first = 0;
+    std::deque<std::future<Block>> m_pending;
+    qsizetype m_launched = 0;
+    const Block *m_current = nullptr;
     qsizetype m_blocked = -1;
 };
-
-} // namespace
 
 PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal lineWidth,
                                 const std::function<bool(qsizetype)> &take) const
@@ -191,9 +240,6 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
     const qsizetype lineEnd = text.indexOf(u'\n', start, size);
     const qsizetype paragraphEnd = lineEnd >= 0 ? lineEnd : size;
     const qsizetype next = lineEnd >= 0 ? lineEnd + 1 : size;
-    const std::function<bool(char16_t, char16_t)> measurable = [this](char16_t before, char16_t c) {
-        return isPlain(c) && !(before < 128 && m_ligates[before][c]);
-    };
     // Items are counted from the paragraph's start, so all of it before the wrap must be
     // measurable too.
     for (qsizetype i = paragraphStart; i < start; ++i) {
@@ -201,7 +247,7 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
             return { false, true, start };
     }
 
-    Reader reader(text, paragraphStart, paragraphEnd, measurable);
+    Reader reader(*this, text, paragraphStart, paragraphEnd);
     const int width = toFixed(lineWidth);
     const auto itemStart = [&](qsizetype pos) {
         return paragraphStart + (pos - paragraphStart) / itemLength * itemLength;
@@ -209,14 +255,7 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
     const auto itemEnd = [&](qsizetype pos) {
         return std::min(paragraphEnd, itemStart(pos) + itemLength);
     };
-    // A character's advance, with its kerning against the next one in the same item.
-    const auto advance = [&](qsizetype pos) {
-        const char16_t c = reader.at(pos);
-        int a = m_advance[c];
-        if (pos + 1 < paragraphEnd && (pos + 1 - paragraphStart) % itemLength != 0)
-            a += m_kerning[c][reader.at(pos + 1)];
-        return a;
-    };
+    const auto advance = [&](qsizetype pos) { return reader.advance(pos); };
     constexpr int notCalculated = 1;
     constexpr qsizetype noGlyph = -1;
 

@@ -38,6 +38,13 @@ public:
                             const std::function<bool(qsizetype)> &take) const;
 
 private:
+    class Reader;
+
+    [[nodiscard]] bool measurable(char16_t before, char16_t c) const
+    {
+        return isPlain(c) && !(before < 128 && m_ligates[before][c]);
+    }
+
     std::array<bool, 128> m_plain{};
     std::array<int, 128> m_advance{};
     std::array<int, 128> m_rightBearing{};
