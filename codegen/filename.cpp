@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "filename.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cstring>
 
@@ -249,6 +251,26 @@ void appendEncodedFileName(QString &out, QStringView name)
         plainStart = i + 1;
     }
     out.append(name.sliced(plainStart));
+}
+
+QChar *writeEncodedFileName(QChar *out, QStringView name)
+{
+    char16_t scratch[3];
+    qsizetype plainStart = 0;
+    const auto put = [&out](QStringView part) {
+        std::copy(part.begin(), part.end(), out);
+        out += part.size();
+    };
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QStringView form = encodedForm(name, i, scratch);
+        if (form.isEmpty())
+            continue;
+        put(name.sliced(plainStart, i - plainStart));
+        put(form);
+        plainStart = i + 1;
+    }
+    put(name.sliced(plainStart));
+    return out;
 }
 
 void appendEncodedFileNameUtf8(QByteArray &out, QStringView name)

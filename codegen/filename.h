@@ -41,6 +41,9 @@ namespace tagwell {
 [[nodiscard]] QString encodeFileName(QStringView name);
 [[nodiscard]] qsizetype encodedFileNameLength(QStringView name);
 void appendEncodedFileName(QString &out, QStringView name);
+// Writes the same form at `out`, which has room for encodedFileNameLength(name) characters;
+// returns the end of what it wrote.
+QChar *writeEncodedFileName(QChar *out, QStringView name);
 
 // The same URL form written as UTF-8 and appended to `out`: for text from decodeFileName() the
 // bytes of encodeFileName(name).toUtf8(). A lone surrogate that carries no byte is written as

@@ -103,11 +103,27 @@ void sortByName(QStringList &names)
             return a.size < b.size;
         return names[a.index] < names[b.index];
     });
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (const Entry &entry : entries)
-        sorted.append(std::move(names[entry.index]));
-    names = std::move(sorted);
+    // The keys go before the names are moved into place, one cycle of the order at a time, so
+    // that neither a second list nor the keys are held beside the names.
+    std::vector<qsizetype> order(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        order[i] = entries[i].index;
+    std::vector<Entry>().swap(entries);
+    keys = QByteArray();
+    for (qsizetype i = 0; i < qsizetype(order.size()); ++i) {
+        if (order[size_t(i)] < 0)
+            continue;
+        // names[i] takes names[order[i]], which takes names[order[order[i]]], and so on.
+        QString first = std::move(names[i]);
+        qsizetype to = i;
+        for (qsizetype from = order[size_t(i)]; from != i; from = order[size_t(from)]) {
+            names[to] = std::move(names[from]);
+            order[size_t(to)] = -1;
+            to = from;
+        }
+        names[to] = std::move(first);
+        order[size_t(to)] = -1;
+    }
 }
 
 } // namespace tagwell

@@ -4,6 +4,8 @@
 #include "filename.h"
 #include "tagform.h"
 
+#include <algorithm>
+
 namespace tagwell {
 
 namespace {
@@ -27,23 +29,35 @@ qint64 generatedLength(const QStringList &names, QStringView fileLocation, qint1
     return total;
 }
 
-QString generateTags(const QStringList &names, QStringView fileLocation, qint16 breakNumber)
+void writeTags(QChar *out, const QStringList &names, QStringView fileLocation, qint16 breakNumber)
 {
     const qsizetype step = breakStep(breakNumber);
-    QString out;
-    out.reserve(generatedLength(names, fileLocation, breakNumber));
+    const auto put = [&out](QStringView part) {
+        std::copy(part.begin(), part.end(), out);
+        out += part.size();
+    };
+    const auto putLatin1 = [&out](QLatin1StringView part) {
+        std::copy(part.begin(), part.end(), out);
+        out += part.size();
+    };
     qsizetype nextBreak = step;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        out.append(tagOpening);
-        out.append(fileLocation);
-        appendEncodedFileName(out, names[i]);
+        putLatin1(tagOpening);
+        put(fileLocation);
+        out = writeEncodedFileName(out, names[i]);
         if (i == nextBreak) {
-            out.append(tagBreakTail);
+            putLatin1(tagBreakTail);
             nextBreak += step + 1;
         } else {
-            out.append(tagPlainTail);
+            putLatin1(tagPlainTail);
         }
     }
+}
+
+QString generateTags(const QStringList &names, QStringView fileLocation, qint16 breakNumber)
+{
+    QString out(qsizetype(generatedLength(names, fileLocation, breakNumber)), Qt::Uninitialized);
+    writeTags(out.data(), names, fileLocation, breakNumber);
     return out;
 }
 

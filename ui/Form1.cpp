@@ -159,6 +159,8 @@ ImageListing Form1::setImageFolder(const QString &folder)
 {
     ImageListing listing = listImages(folder);
     File1->setNames(listing.names);
+    // The list keeps the names it shows when they are the same; one copy of a million is enough.
+    listing.names = File1->names();
     return listing;
 }
 
@@ -197,7 +199,10 @@ void Form1::Command1_Click()
                     runTooLargeMessage(listing.names.size(), length, codeBoxLimit));
         return;
     }
-    Text1->insertRun(generateTags(listing.names, texts.fileLocation, breakNumber));
+    // Written straight into the box: a million tags are not built twice.
+    const QStringList &names = listing.names;
+    Text1->insertRun(length,
+                     [&](QChar *out) { writeTags(out, names, texts.fileLocation, breakNumber); });
 }
 
 void Form1::Command2_Click()

@@ -98,6 +98,15 @@ void CodeBox::insertRun(QStringView run)
     edit(changes, true, EditHistory::InsertStyle::Typed);
 }
 
+void CodeBox::insertRun(qsizetype length, const std::function<void(QChar *)> &write)
+{
+    std::vector<Change> changes;
+    if (hasSelection())
+        changes.push_back({ selectionStart(), selectionEnd() - selectionStart(), {} });
+    changes.push_back({ selectionStart(), 0, {}, length, write });
+    edit(changes, true, EditHistory::InsertStyle::Typed);
+}
+
 void CodeBox::typeText(const QString &text)
 {
     std::vector<Change> changes;
@@ -202,15 +211,19 @@ void CodeBox::edit(const std::vector<Change> &changes, bool block, EditHistory::
             step.commands.push_back(std::move(command));
             cursor = change.pos;
         }
-        if (!change.insert.isEmpty()) {
-            EditCommand command{ true,
-                                 change.pos,
-                                 change.insert.size(),
-                                 {},
-                                 m_history.originsFor(change.insert, style) };
-            applyInsert(change.pos, change.insert, command.origins);
+        QStringView insert = change.insert;
+        if (change.write && change.writeLength > 0) {
+            QChar *room = m_text.insertionRoom(change.pos, change.writeLength);
+            change.write(room);
+            insert = QStringView(room, change.writeLength);
+        }
+        if (!insert.isEmpty()) {
+            EditCommand command{
+                true, change.pos, insert.size(), {}, m_history.originsFor(insert, style)
+            };
+            applyInsert(change.pos, insert, command.origins);
             step.commands.push_back(std::move(command));
-            cursor = change.pos + change.insert.size();
+            cursor = change.pos + insert.size();
         }
     }
     if (step.commands.empty())

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTextLayout>
 
+#include <functional>
+
 class QMenu;
 class QMimeData;
 
@@ -37,6 +39,8 @@ public:
     // Inserts `run` at the insertion point in place of the selection, as one undo step; the
     // insertion point ends behind the run, with no selection, and is scrolled into view.
     void insertRun(QStringView run);
+    // The same for a run of `length` characters that `write` writes straight into the text.
+    void insertRun(qsizetype length, const std::function<void(QChar *)> &write);
 
     [[nodiscard]] qsizetype position() const { return m_position; }
     [[nodiscard]] qsizetype anchor() const { return m_anchor; }
@@ -117,6 +121,9 @@ private:
         qsizetype pos = 0;
         qsizetype removeLength = 0;
         QStringView insert;
+        // Or, for an insertion written in place, its length and its writer.
+        qsizetype writeLength = 0;
+        std::function<void(QChar *)> write;
     };
 
     // Applies the changes in order as one undo step (or a single mergeable edit when `block`

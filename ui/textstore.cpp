@@ -85,13 +85,22 @@ void TextStore::reserveGap(qsizetype length)
     m_gapEnd = m_gapStart + gap;
 }
 
+QChar *TextStore::insertionRoom(qsizetype pos, qsizetype length)
+{
+    moveGap(pos);
+    reserveGap(length);
+    return reinterpret_cast<QChar *>(m_buffer.data() + m_gapStart);
+}
+
 void TextStore::insert(qsizetype pos, QStringView text)
 {
     if (text.isEmpty())
         return;
     moveGap(pos);
     reserveGap(text.size());
-    std::memcpy(m_buffer.data() + m_gapStart, text.utf16(), size_t(text.size()) * sizeof(char16_t));
+    char16_t *room = m_buffer.data() + m_gapStart;
+    if (text.utf16() != room)
+        std::memcpy(room, text.utf16(), size_t(text.size()) * sizeof(char16_t));
     m_gapStart += text.size();
 }
 

@@ -25,6 +25,9 @@ public:
     // The last `ch` in [from, to), or -1.
     [[nodiscard]] qsizetype lastIndexOf(char16_t ch, qsizetype from, qsizetype to) const;
 
+    // Room for `length` characters at `pos`, to be written there and then inserted with
+    // insert() of a view of that room, which then copies nothing.
+    [[nodiscard]] QChar *insertionRoom(qsizetype pos, qsizetype length);
     void insert(qsizetype pos, QStringView text);
     void remove(qsizetype pos, qsizetype length);
     void clear();
