@@ -70,10 +70,12 @@ void sortByName(QStringList &names)
     struct Entry
     {
         quint64 head;
-        qsizetype offset;
-        qsizetype size;
-        qsizetype index;
+        quint32 index;
+        quint32 size;
     };
+    // Where each name's key starts in the block, by the name's index.
+    std::vector<qsizetype> offsets;
+    offsets.reserve(names.size());
     qsizetype room = 0;
     for (const QString &name : std::as_const(names))
         room += 3 * name.size();
@@ -85,7 +87,8 @@ void sortByName(QStringList &names)
         const qsizetype offset = keys.size();
         appendFoldedKey(keys, names[i]);
         const qsizetype size = keys.size() - offset;
-        entries.push_back({ keyWord(keys.constData() + offset, size), offset, size, i });
+        offsets.push_back(offset);
+        entries.push_back({ keyWord(keys.constData() + offset, size), quint32(i), quint32(size) });
     }
     const char *const base = keys.constData();
     std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
@@ -94,8 +97,8 @@ void sortByName(QStringList &names)
         // Word by word: the keys are short, and a call to memcmp() costs more than they do.
         const qsizetype common = qMin(a.size, b.size);
         for (qsizetype k = 8; k < common; k += 8) {
-            const quint64 wordA = keyWord(base + a.offset + k, common - k);
-            const quint64 wordB = keyWord(base + b.offset + k, common - k);
+            const quint64 wordA = keyWord(base + offsets[a.index] + k, common - k);
+            const quint64 wordB = keyWord(base + offsets[b.index] + k, common - k);
             if (wordA != wordB)
                 return wordA < wordB;
         }
@@ -109,6 +112,7 @@ void sortByName(QStringList &names)
     for (size_t i = 0; i < entries.size(); ++i)
         order[i] = entries[i].index;
     std::vector<Entry>().swap(entries);
+    std::vector<qsizetype>().swap(offsets);
     keys = QByteArray();
     for (qsizetype i = 0; i < qsizetype(order.size()); ++i) {
         if (order[size_t(i)] < 0)
