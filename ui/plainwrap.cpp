@@ -132,7 +132,7 @@ public:
           m_text(text),
           m_start(paragraphStart),
           m_end(paragraphEnd),
-          m_ahead(std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 8))
+          m_ahead(std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 4))
     { }
 
     // Whether `pos` can be read, with its line's start at `from`: false where the text stops

@@ -77,7 +77,7 @@ void TextStore::reserveGap(qsizetype length)
         return;
     const qsizetype used = size();
     // A little room beyond the text, so that typing does not grow the buffer at every key.
-    const qsizetype gap = length + std::max<qsizetype>(4096, (used + length) / 16);
+    const qsizetype gap = length + std::max<qsizetype>(4096, (used + length) / 64);
     std::vector<char16_t> grown(size_t(used + gap));
     std::copy(m_buffer.begin(), m_buffer.begin() + m_gapStart, grown.begin());
     std::copy(m_buffer.begin() + m_gapEnd, m_buffer.end(), grown.begin() + m_gapStart + gap);
