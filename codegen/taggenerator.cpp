@@ -29,7 +29,7 @@ qint64 generatedLength(const QStringList &names, QStringView fileLocation, qint1
     return total;
 }
 
-void writeTags(QChar *out, const QStringList &names, QStringView fileLocation, qint16 breakNumber)
+QChar *writeTags(QChar *out, const QStringList &names, QStringView fileLocation, qint16 breakNumber)
 {
     const qsizetype step = breakStep(breakNumber);
     const auto put = [&out](QStringView part) {
@@ -52,12 +52,14 @@ void writeTags(QChar *out, const QStringList &names, QStringView fileLocation, q
             putLatin1(tagPlainTail);
         }
     }
+    return out;
 }
 
 QString generateTags(const QStringList &names, QStringView fileLocation, qint16 breakNumber)
 {
     QString out(qsizetype(generatedLength(names, fileLocation, breakNumber)), Qt::Uninitialized);
-    writeTags(out.data(), names, fileLocation, breakNumber);
+    [[maybe_unused]] const QChar *end = writeTags(out.data(), names, fileLocation, breakNumber);
+    Q_ASSERT(end == out.constData() + out.size());
     return out;
 }
 

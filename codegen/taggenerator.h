@@ -21,7 +21,8 @@ namespace tagwell {
                                      qint16 breakNumber);
 
 // Writes what generateTags() gives at `out`, which has room for generatedLength() characters,
-// so that a caller can build the run where it is to stay.
-void writeTags(QChar *out, const QStringList &names, QStringView fileLocation, qint16 breakNumber);
+// so that a caller can build the run where it is to stay; returns the end of what it wrote.
+QChar *writeTags(QChar *out, const QStringList &names, QStringView fileLocation,
+                 qint16 breakNumber);
 
 } // namespace tagwell

@@ -87,38 +87,64 @@ private slots:
 void TestPlainWrap::matchesTheLayout_data()
 {
     QTest::addColumn<QString>("text");
+    // Narrower lines than this break words, which ligatures leave to the layout.
+    QTest::addColumn<qreal>("narrowest");
     const QString ascii = printableAscii();
     // No ligatures here: those the wrapper leaves to the layout.
+    // Ligatures, where a line may end within them, are left to the layout.
     QString noLigatures = ascii;
     noLigatures.remove(u'f');
-    QTest::newRow("tag run") << tagRun(1200, QStringLiteral("picture"));
-    QTest::newRow("tag run of folders") << tagRun(900, QStringLiteral("images/2024/Summer trip"));
-    QTest::newRow("words of any printable character") << randomWords(1, 40000, noLigatures, 12);
+    QTest::newRow("tag run") << tagRun(1200, QStringLiteral("picture")) << 0.0;
+    // Read in blocks of 65536 characters on other threads.
+    QTest::newRow("tag run over three blocks") << tagRun(4200, QStringLiteral("picture")) << 0.0;
+    QTest::newRow("tag run of folders")
+            << tagRun(900, QStringLiteral("images/2024/Summer trip")) << 0.0;
+    QTest::newRow("words of any printable character")
+            << randomWords(1, 40000, noLigatures, 12) << 0.0;
     QTest::newRow("punctuation and digits")
-            << randomWords(2, 30000, QStringLiteral("0123456789-/.,:;!?()[]{}\"'%$+<>=#&*@"), 6);
-    QTest::newRow("words longer than a line") << randomWords(3, 30000, noLigatures, 400);
+            << randomWords(2, 30000, QStringLiteral("0123456789-/.,:;!?()[]{}\"'%$+<>=#&*@"), 6)
+            << 0.0;
+    QTest::newRow("words longer than a line") << randomWords(3, 30000, noLigatures, 400) << 0.0;
     QTest::newRow("no blank at all")
-            << QString(20000, u'x') + QStringLiteral("A-V.T") + QString(9000, u'W');
+            << QString(20000, u'x') + QStringLiteral("A-V.T") + QString(9000, u'W') << 0.0;
     // Kerning stops at the layout's shaping items, every 4096 characters.
-    QTest::newRow("kerned pairs across shaping items") << QStringLiteral("AV").repeated(6000);
+    QTest::newRow("kerned pairs across shaping items")
+            << QStringLiteral("AV").repeated(6000) << 0.0;
     QTest::newRow("kerned words across shaping items")
-            << QStringLiteral("T-AVA-Ty. ").repeated(1700);
+            << QStringLiteral("T-AVA-Ty. ").repeated(1700) << 0.0;
+    // Ligatures measured with their neighbours, across the reading's blocks of 65536.
+    QTest::newRow("ligatures") << tagRun(2000, QStringLiteral("office file fluff")) << 100.0;
+    QTest::newRow("kerning into ligatures")
+            << randomWords(9, 30000, QStringLiteral("TVAWYfilo\"/."), 8) << 100.0;
+    QString latin1;
+    for (char16_t c = 0xa1; c <= 0xff; ++c) {
+        if (c != 0xad)
+            latin1 += QChar(c);
+    }
+    QTest::newRow("Latin-1 letters and signs")
+            << randomWords(8, 30000, latin1 + QStringLiteral("aeiou.-"), 10) << 0.0;
     QTest::newRow("paragraphs") << randomWords(4, 12000, noLigatures, 9) + u'\n' + u'\n'
-                    + tagRun(400, "a") + u'\n' + randomWords(5, 9000, noLigatures, 30) + u'\n';
+                    + tagRun(400, "a") + u'\n' + randomWords(5, 9000, noLigatures, 30)
+                    + u'\n' << 0.0;
     QTest::newRow("blanks at a paragraph's start")
-            << QString(300, u' ') + randomWords(6, 20000, noLigatures, 8);
+            << QString(300, u' ') + randomWords(6, 20000, noLigatures, 8) << 0.0;
 }
 
 void TestPlainWrap::matchesTheLayout()
 {
     QFETCH(const QString, text);
+    QFETCH(const qreal, narrowest);
     TextStore store;
     store.insert(0, text);
     for (const int pixels : { 10, 13, 21 }) {
         QFont font = tagwell::ui::windowFont();
         font.setPixelSize(pixels);
         const PlainWrap plain(font);
-        for (const qreal width : { 3.0, 57.25, 240.0, 333.7, 1000.0 }) {
+        // Many widths, for the lines whose end a fraction of a pixel decides.
+        for (const qreal width : { 3.0, 57.25, 101.5, 117.0, 133.3, 171.0, 203.9, 240.0, 277.1,
+                                   301.0, 333.7, 401.6, 1000.0 }) {
+            if (width < narrowest * pixels / 10)
+                continue;
             const QByteArray where =
                     QByteArray::number(pixels) + " px font, width " + QByteArray::number(width);
             std::vector<qsizetype> measured;
@@ -142,9 +168,14 @@ void TestPlainWrap::stopsAtTextItCannotMeasure_data()
 {
     QTest::addColumn<QString>("text");
     const QString plain = randomWords(7, 9000, printableAscii().remove(u'f'), 10);
-    QTest::newRow("ligatures") << tagRun(700, QStringLiteral("office file"));
-    QTest::newRow("an accented name midway")
-            << tagRun(300, "a") + tagRun(1, QStringLiteral("caf\u00e9")) + tagRun(300, "b");
+    QTest::newRow("ligatures in words longer than a line")
+            << tagRun(200, "a") + QStringLiteral("fi").repeated(900) + tagRun(200, "b");
+    QTest::newRow("a Greek name midway")
+            << tagRun(300, "a") + tagRun(1, QStringLiteral("\u03b1\u03b2")) + tagRun(300, "b");
+    QTest::newRow("a Greek letter just past the first block")
+            << tagRun(2521, "a") + QStringLiteral("\u03b1 ") + tagRun(300, "b");
+    QTest::newRow("a blank that does not break")
+            << tagRun(300, "a") + QStringLiteral("x\u00a0y ") + tagRun(300, "b");
     QTest::newRow("Cyrillic at the start") << QStringLiteral("\u0436 ") + plain + plain;
     QTest::newRow("Hebrew and Arabic") << plain
                     + QStringLiteral(" \u05e9\u05dc\u05d5\u05dd \u0645\u0631\u062d\u0628\u0627 ")

@@ -201,8 +201,10 @@ void Form1::Command1_Click()
     }
     // Written straight into the box: a million tags are not built twice.
     const QStringList &names = listing.names;
-    Text1->insertRun(length,
-                     [&](QChar *out) { writeTags(out, names, texts.fileLocation, breakNumber); });
+    Text1->insertRun(length, [&](QChar *out) {
+        [[maybe_unused]] const QChar *end = writeTags(out, names, texts.fileLocation, breakNumber);
+        Q_ASSERT(end == out + length);
+    });
 }
 
 void Form1::Command2_Click()

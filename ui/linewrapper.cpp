@@ -137,10 +137,10 @@ qsizetype LineWrapper::paragraphFirstLine(const TextStore &text, qsizetype line)
 
 void LineWrapper::setFont(const QFont &font)
 {
-    if (m_plain && font == m_font)
+    if (font == m_font)
         return;
     m_font = font;
-    m_plain = std::make_shared<const PlainWrap>(font);
+    m_plain.reset();
 }
 
 void LineWrapper::wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
@@ -149,10 +149,14 @@ void LineWrapper::wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDir
 {
     // Short wraps, as after a keystroke, cost less laid out than looking for where the
     // paragraph started.
-    if (m_plain && parallelUntil - start >= measuredLength)
+    if (parallelUntil - start >= measuredLength) {
+        // Measured the first time it is needed: that takes some milliseconds.
+        if (!m_plain)
+            m_plain = std::make_shared<const PlainWrap>(m_font);
         wrapMeasured(text, start, direction, take, parallelUntil);
-    else
+    } else {
         wrapLaidOut(text, start, direction, take, parallelUntil);
+    }
 }
 
 void LineWrapper::wrapMeasured(const TextStore &text, qsizetype start,
@@ -161,8 +165,14 @@ void LineWrapper::wrapMeasured(const TextStore &text, qsizetype start,
                                qsizetype parallelUntil) const
 {
     const qsizetype size = text.size();
+    // Measuring pays for a long stretch of a paragraph that runs left to right.
+    const auto worthMeasuring = [&](qsizetype from, Qt::LayoutDirection d) {
+        const qsizetype probe = std::min(size, from + measuredLength);
+        return d == Qt::LeftToRight && probe - from == measuredLength
+                && text.indexOf(u'\n', from, probe) < 0;
+    };
     while (true) {
-        if (direction == Qt::LeftToRight) {
+        if (worthMeasuring(start, direction)) {
             const PlainWrap::Stop stop = m_plain->wrap(text, start, m_lineWidth, [&](qsizetype s) {
                 return take(s, Qt::LeftToRight);
             });
@@ -174,22 +184,27 @@ void LineWrapper::wrapMeasured(const TextStore &text, qsizetype start,
                 continue;
             }
         }
-        // The rest of this paragraph is laid out.
+        // Laid out: the rest of this paragraph, and the paragraphs after it up to one that is
+        // worth measuring.
         const qsizetype lineEnd = text.indexOf(u'\n', start, size);
+        qsizetype resume = -1;
         bool stopped = false;
+        const qsizetype from = start;
         wrapLaidOut(
                 text, start, direction,
                 [&](qsizetype s, Qt::LayoutDirection d) {
-                    if (lineEnd >= 0 && s > lineEnd)
+                    if (s > from && text.at(s - 1) == u'\n' && worthMeasuring(s, d)) {
+                        resume = s;
                         return false;
+                    }
                     stopped = !take(s, d);
                     return !stopped;
                 },
-                lineEnd >= 0 ? std::min(parallelUntil, lineEnd) : parallelUntil);
-        if (stopped || lineEnd < 0)
+                std::min(parallelUntil, lineEnd >= 0 ? lineEnd : size));
+        if (stopped || resume < 0)
             return;
-        start = lineEnd + 1;
-        direction = firstStrongDirection(text, start);
+        start = resume;
+        direction = Qt::LeftToRight;
     }
 }
 
@@ -467,6 +482,8 @@ std::vector<qsizetype> LineWrapper::fullWrap(const TextStore &text) const
 {
     LineWrapper scratch;
     scratch.m_font = m_font;
+    if (!m_plain && text.size() >= measuredLength)
+        m_plain = std::make_shared<const PlainWrap>(m_font);
     scratch.m_plain = m_plain;
     scratch.setLineWidth(m_lineWidth);
     scratch.wrapAll(text);

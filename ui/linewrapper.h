@@ -66,8 +66,9 @@ private:
     [[nodiscard]] qsizetype paragraphFirstLine(const TextStore &text, qsizetype line) const;
 
     QFont m_font;
-    // Shared with the scratch wrappers of fullWrap(), which would otherwise measure it again.
-    std::shared_ptr<const PlainWrap> m_plain;
+    // Made for the font when a long wrap first needs it, and shared with the scratch wrappers
+    // of fullWrap(), which would otherwise measure the font again.
+    mutable std::shared_ptr<const PlainWrap> m_plain;
     qreal m_lineWidth = 0;
     std::vector<qsizetype> m_starts{ 0 };
     // For each line, whether its paragraph runs right to left.

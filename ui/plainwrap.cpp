@@ -9,9 +9,13 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include <QMutexLocker>
+
 #include <algorithm>
 #include <deque>
 #include <future>
+#include <limits>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -28,6 +32,8 @@ constexpr qsizetype contextLength = 64;
 // How close to a character it cannot measure a line may be wrapped: its break opportunities
 // and the kerning before it depend on that character.
 constexpr qsizetype blockedMargin = 8;
+// Ligatures longer than this are left to the layout.
+constexpr qsizetype maxLigatureLength = 16;
 
 // Widths are in the layout's own fixed point, 1/64 of a pixel, which it truncates to.
 int toFixed(qreal value)
@@ -39,6 +45,10 @@ struct OneLine
 {
     explicit OneLine(const QString &text, const QFont &font) : layout(text, font)
     {
+        // A direction given spares every cursorToX() a look through the whole text for one.
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
         layout.setCacheEnabled(true);
         layout.beginLayout();
         line = layout.createLine();
@@ -46,27 +56,39 @@ struct OneLine
         layout.endLayout();
     }
     [[nodiscard]] int x(int pos) const { return qRound(line.cursorToX(pos) * 64); }
-    [[nodiscard]] qsizetype glyphCount() const
+    // Where each glyph starts; cursorToX() would walk the line from its start at every call.
+    [[nodiscard]] std::vector<int> glyphStarts() const
     {
-        qsizetype count = 0;
-        for (const QGlyphRun &run : layout.glyphRuns())
-            count += run.glyphIndexes().size();
-        return count;
+        std::vector<int> starts;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            for (const QPointF &position : run.positions())
+                starts.push_back(qRound(position.x() * 64));
+        }
+        return starts;
     }
 
     QTextLayout layout;
     QTextLine line;
 };
 
+QString joined(std::initializer_list<QStringView> parts)
+{
+    QString text;
+    for (const QStringView part : parts)
+        text.append(part);
+    return text;
+}
+
 } // namespace
 
-PlainWrap::PlainWrap(const QFont &font)
+PlainWrap::PlainWrap(const QFont &font) : m_font(font)
 {
     const QFontMetricsF metrics(font);
     m_minimumRightBearing = -std::min(0, toFixed(metrics.minRightBearing()));
     QString printable;
-    for (char16_t c = 0x20; c < 0x7f; ++c) {
-        if (!metrics.inFont(QChar(c)))
+    for (char16_t c = 0x20; c < 0x100; ++c) {
+        // Blanks that do not break, and soft hyphens, follow rules of their own.
+        if ((c >= 0x7f && c <= 0xa0) || c == 0xad || !metrics.inFont(QChar(c)))
             continue;
         printable.append(QChar(c));
         m_plain[c] = true;
@@ -82,12 +104,12 @@ PlainWrap::PlainWrap(const QFont &font)
             pairs.append(y);
         }
         pairs.append(x);
-        const OneLine line(pairs, font);
-        if (line.glyphCount() == pairs.size()) {
+        const std::vector<int> starts = OneLine(pairs, font).glyphStarts();
+        if (qsizetype(starts.size()) == pairs.size()) {
             for (int i = 0; i + 1 < pairs.size(); ++i) {
                 const char16_t a = pairs[i].unicode();
                 const char16_t b = pairs[i + 1].unicode();
-                m_kerning[a][b] = line.x(i + 1) - line.x(i) - m_advance[a];
+                m_kerning[a][b] = starts[size_t(i + 1)] - starts[size_t(i)] - m_advance[a];
             }
             continue;
         }
@@ -96,7 +118,7 @@ PlainWrap::PlainWrap(const QFont &font)
                 const OneLine two(pair, font);
                 const char16_t a = pair[0].unicode();
                 const char16_t b = pair[1].unicode();
-                if (two.glyphCount() < 2)
+                if (two.glyphStarts().size() < 2)
                     m_ligates[a][b] = true;
                 else
                     m_kerning[a][b] = two.x(1) - m_advance[a];
@@ -105,10 +127,38 @@ PlainWrap::PlainWrap(const QFont &font)
     }
 }
 
+PlainWrap::~PlainWrap() = default;
+
+std::optional<PlainWrap::Ligature> PlainWrap::ligature(QStringView before, QStringView run,
+                                                       QStringView after) const
+{
+    const QString key = joined({ before, run, u"\x01", after });
+    {
+        const QMutexLocker locker(&m_ligaturesLock);
+        const auto it = m_ligatures.constFind(key);
+        if (it != m_ligatures.cend())
+            return *it;
+    }
+    // Laid out with the characters on each side, whose kerning reaches the ligature's glyph; its
+    // right bearing is what a line ending in it adds to the line's width.
+    const qsizetype offset = before.size();
+    const OneLine around(joined({ before, run, after }), m_font);
+    const OneLine ending(joined({ before, run }), m_font);
+    Ligature measured;
+    measured.advanceBefore = before.isEmpty() ? 0 : around.x(1) - around.x(0);
+    measured.advance = around.x(int(offset + run.size())) - around.x(int(offset));
+    const int end = ending.x(int(offset + run.size()));
+    measured.rightBearing = std::min(0, end - qRound(ending.line.naturalTextWidth() * 64));
+    const QMutexLocker locker(&m_ligaturesLock);
+    m_ligatures.insert(key, measured);
+    return measured;
+}
+
 namespace {
 
 // One stretch of a paragraph, read ahead of the wrap on another thread: its characters, the
-// advance of each with its kerning, and where lines may break.
+// advance of each with its kerning, and where lines may break. The characters of a ligature
+// after its first take no advance of their own and join the first in one cluster.
 struct Block
 {
     qsizetype start = 0;
@@ -116,6 +166,8 @@ struct Block
     qsizetype charsFrom = 0;
     QString chars;
     std::vector<int> advances;
+    std::vector<qint16> bearings;
+    std::vector<char> joined;
     std::vector<char> breaks;
     qsizetype blocked = -1; // the first position the tables cannot measure, if any
 };
@@ -126,13 +178,16 @@ struct Block
 class PlainWrap::Reader
 {
 public:
+    // Reads from the block of `from` on: the blocks before it are not needed, though items
+    // still count from the paragraph's start.
     Reader(const PlainWrap &wrap, const TextStore &text, qsizetype paragraphStart,
-           qsizetype paragraphEnd)
+           qsizetype paragraphEnd, qsizetype from)
         : m_wrap(wrap),
           m_text(text),
           m_start(paragraphStart),
           m_end(paragraphEnd),
-          m_ahead(std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 4))
+          m_first((from - paragraphStart) / blockLength),
+          m_launched(m_first)
     { }
 
     // Whether `pos` can be read, with its line's start at `from`: false where the text stops
@@ -144,7 +199,12 @@ public:
         if (m_current && pos >= m_current->start && pos < m_current->end - blockedMargin * 2)
             return m_blocked < 0 || pos + 1 < m_blocked - blockedMargin;
         const qsizetype index = (pos - m_start) / blockLength;
-        while (m_first + qsizetype(m_ready.size()) <= index + 1 && more()) { }
+        while (m_first + qsizetype(m_ready.size()) <= index + 1 && more()) {
+            while (m_ready.size() > 1 && m_ready.front().end < from - 1) {
+                m_ready.pop_front();
+                ++m_first;
+            }
+        }
         while (!m_ready.empty() && m_ready.front().end < from - 1) {
             m_ready.pop_front();
             ++m_first;
@@ -160,9 +220,22 @@ public:
     {
         return m_current->advances[size_t(pos - m_current->start)];
     }
+    [[nodiscard]] bool joined(qsizetype pos) const
+    {
+        return m_current->joined[size_t(pos - m_current->start)];
+    }
     [[nodiscard]] bool breaksBefore(qsizetype pos) const
     {
         return m_current->breaks[size_t(pos - m_current->start)];
+    }
+    // The right bearing of the glyph that the character at `pos` ends.
+    [[nodiscard]] int bearing(qsizetype pos) const
+    {
+        const qsizetype index = (pos - m_start) / blockLength - m_first;
+        if (index >= 0 && index < qsizetype(m_ready.size()) && pos < m_ready[size_t(index)].end
+            && (m_ready[size_t(index)].blocked < 0 || pos < m_ready[size_t(index)].blocked))
+            return m_ready[size_t(index)].bearings[size_t(pos - m_ready[size_t(index)].start)];
+        return m_wrap.m_rightBearing[m_text.at(pos).unicode() & 0xff];
     }
 
 private:
@@ -170,10 +243,13 @@ private:
     bool more()
     {
         const qsizetype count = (m_end - m_start + blockLength - 1) / blockLength;
-        while (m_launched < count && qsizetype(m_pending.size()) < m_ahead) {
+        // A paragraph of one block is read where it is wrapped: a thread would cost more.
+        static const qsizetype ahead =
+                std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 8);
+        const auto policy = count - m_launched > 1 ? std::launch::async : std::launch::deferred;
+        while (m_launched < count && qsizetype(m_pending.size()) < ahead) {
             const qsizetype start = m_start + m_launched * blockLength;
-            m_pending.push_back(
-                    std::async(std::launch::async, [this, start] { return read(start); }));
+            m_pending.push_back(std::async(policy, [this, start] { return read(start); }));
             ++m_launched;
         }
         if (m_pending.empty())
@@ -186,35 +262,136 @@ private:
         return true;
     }
 
+    [[nodiscard]] qsizetype itemStart(qsizetype pos) const
+    {
+        return m_start + (pos - m_start) / itemLength * itemLength;
+    }
+
     [[nodiscard]] Block read(qsizetype start) const
     {
         Block block;
         block.start = start;
         block.end = std::min(m_end, start + blockLength);
         block.charsFrom = std::max(m_start, start - contextLength);
-        block.chars = m_text.mid(block.charsFrom,
-                                 std::min(m_end, block.end + contextLength) - block.charsFrom);
+        const qsizetype charsTo = std::min(m_end, block.end + contextLength);
+        block.chars = m_text.mid(block.charsFrom, charsTo - block.charsFrom);
         const QChar *chars = block.chars.constData() - block.charsFrom;
         const qsizetype length = block.end - start;
         block.advances.resize(size_t(length));
+        block.bearings.resize(size_t(length));
+        block.joined.resize(size_t(length));
+
+        const auto plainAt = [&](qsizetype i) {
+            return i >= block.charsFrom && i < charsTo && m_wrap.isPlain(chars[i].unicode());
+        };
+        // For each character read, whether it forms a ligature with the next: only within an
+        // item, which is shaped on its own.
+        std::vector<char> links(size_t(charsTo - block.charsFrom), 0);
+        bool anyLink = false;
+        for (qsizetype i = block.charsFrom; i + 1 < charsTo; ++i) {
+            const char16_t a = chars[i].unicode();
+            const char16_t b = chars[i + 1].unicode();
+            if (a < 256 && b < 256 && m_wrap.m_ligates[a][b] && itemStart(i) == itemStart(i + 1)) {
+                links[size_t(i - block.charsFrom)] = 1;
+                anyLink = true;
+            }
+        }
+        const auto ligatesAt = [&](qsizetype i) {
+            return i >= block.charsFrom && i < charsTo && links[size_t(i - block.charsFrom)];
+        };
+        // The ligature that starts at `first`, with the characters on each side in its item;
+        // none where it reaches beyond what was read, or across items.
+        const auto ligatureFrom = [&](qsizetype first) -> std::optional<Ligature> {
+            qsizetype last = first + 1;
+            while (ligatesAt(last))
+                ++last;
+            if (last - first >= maxLigatureLength || (last + 1 >= charsTo && charsTo < m_end)
+                || (first > m_start && first - 1 < block.charsFrom)
+                || itemStart(first) != itemStart(last))
+                return std::nullopt;
+            const QStringView text(chars + first, last + 1 - first);
+            const bool before = first > m_start && itemStart(first - 1) == itemStart(first);
+            const bool after =
+                    last + 1 < m_end && itemStart(last + 1) == itemStart(last) && plainAt(last + 1);
+            return m_wrap.ligature(before ? QStringView(chars + first - 1, 1) : QStringView(), text,
+                                   after ? QStringView(chars + last + 1, 1) : QStringView());
+        };
+        const auto stop = [&](qsizetype at) { block.blocked = std::max(m_start, at); };
+
+        // Where the next item starts: kerning stops there.
+        qsizetype nextItem = itemStart(start) + itemLength;
         for (qsizetype pos = start; pos < block.end; ++pos) {
-            const char16_t before = pos > m_start ? chars[pos - 1].unicode() : u' ';
             const char16_t c = chars[pos].unicode();
-            if (!m_wrap.measurable(before, c)) {
-                block.blocked = m_wrap.isPlain(c) ? pos - 1 : pos;
+            const size_t k = size_t(pos - start);
+            if (!m_wrap.isPlain(c)) {
+                stop(pos);
                 break;
             }
+            if (pos == nextItem)
+                nextItem += itemLength;
+            if (!anyLink) {
+                int a = m_wrap.m_advance[c];
+                if (pos + 1 < m_end && pos + 1 != nextItem && plainAt(pos + 1))
+                    a += m_wrap.m_kerning[c][chars[pos + 1].unicode()];
+                block.advances[k] = a;
+                block.bearings[k] = qint16(m_wrap.m_rightBearing[c]);
+                continue;
+            }
+            if (pos > m_start && ligatesAt(pos - 1)) {
+                block.joined[k] = 1;
+                if (!ligatesAt(pos)) {
+                    qsizetype first = pos - 1;
+                    while (first > m_start && ligatesAt(first - 1))
+                        --first;
+                    const std::optional<Ligature> ligature = ligatureFrom(first);
+                    if (!ligature) {
+                        stop(first - 1);
+                        break;
+                    }
+                    block.bearings[k] = qint16(ligature->rightBearing);
+                }
+                continue;
+            }
+            if (ligatesAt(pos)) {
+                const std::optional<Ligature> ligature = ligatureFrom(pos);
+                if (!ligature) {
+                    stop(pos - 1);
+                    break;
+                }
+                block.advances[k] = ligature->advance;
+                continue;
+            }
             int a = m_wrap.m_advance[c];
-            if (pos + 1 < m_end && (pos + 1 - m_start) % itemLength != 0)
-                a += m_wrap.m_kerning[c][chars[pos + 1].unicode() & 0x7f];
-            block.advances[size_t(pos - start)] = a;
+            if (pos + 1 < m_end && pos + 1 != nextItem && plainAt(pos + 1)) {
+                if (ligatesAt(pos + 1)) {
+                    const std::optional<Ligature> ligature = ligatureFrom(pos + 1);
+                    if (!ligature) {
+                        stop(pos);
+                        break;
+                    }
+                    a = ligature->advanceBefore;
+                } else {
+                    a += m_wrap.m_kerning[c][chars[pos + 1].unicode()];
+                }
+            }
+            block.advances[k] = a;
+            block.bearings[k] = qint16(m_wrap.m_rightBearing[c]);
         }
+
         block.breaks.assign(size_t(length) + 1, 0);
         QTextBoundaryFinder finder(QTextBoundaryFinder::Line, block.chars);
         const qsizetype offset = start - block.charsFrom;
         for (qsizetype b = finder.toNextBoundary(); b >= 0; b = finder.toNextBoundary()) {
             if (b >= offset && b - offset <= length)
                 block.breaks[size_t(b - offset)] = 1;
+        }
+        // A line cannot end inside a ligature's cluster.
+        const qsizetype read = block.blocked >= 0 ? block.blocked - start : length;
+        for (qsizetype k = 0; k < read; ++k) {
+            if (block.joined[size_t(k)] && block.breaks[size_t(k)]) {
+                stop(start + k - 2);
+                break;
+            }
         }
         return block;
     }
@@ -223,7 +400,6 @@ private:
     const TextStore &m_text;
     const qsizetype m_start;
     const qsizetype m_end;
-    const qsizetype m_ahead;
     std::deque<Block> m_ready;
     qsizetype m_first = 0;
     std::deque<std::future<Block>> m_pending;
@@ -241,13 +417,13 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
     const qsizetype paragraphEnd = lineEnd >= 0 ? lineEnd : size;
     const qsizetype next = lineEnd >= 0 ? lineEnd + 1 : size;
     // Items are counted from the paragraph's start, so all of it before the wrap must be
-    // measurable too.
+    // plain too.
     for (qsizetype i = paragraphStart; i < start; ++i) {
-        if (!measurable(i > paragraphStart ? text.at(i - 1).unicode() : u' ', text.at(i).unicode()))
+        if (!isPlain(text.at(i).unicode()))
             return { false, true, start };
     }
 
-    Reader reader(*this, text, paragraphStart, paragraphEnd);
+    Reader reader(*this, text, paragraphStart, paragraphEnd, start);
     const int width = toFixed(lineWidth);
     const auto itemStart = [&](qsizetype pos) {
         return paragraphStart + (pos - paragraphStart) / itemLength * itemLength;
@@ -257,6 +433,7 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
     };
     const auto advance = [&](qsizetype pos) { return reader.advance(pos); };
     constexpr int notCalculated = 1;
+    constexpr qint64 widestWord = std::numeric_limits<int>::max() / 256;
     constexpr qsizetype noGlyph = -1;
 
     // One line from `from`, as the layout fills it: word by word, or character by character
@@ -264,11 +441,11 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
     // text stops being measurable.
     const auto layoutLine = [&](qsizetype from, bool anywhere) -> qsizetype {
         qsizetype pos = from;
-        int lineWidthSoFar = 0;
+        qint64 lineWidthSoFar = 0;
         qsizetype lineLength = 0;
-        int wordWidth = 0;
+        qint64 wordWidth = 0;
         qsizetype wordLength = 0;
-        int spaceWidth = 0;
+        qint64 spaceWidth = 0;
         qsizetype spaceLength = 0;
         int rightBearing = notCalculated;
         bool afterSpace = true;
@@ -289,28 +466,56 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
             wordLength = spaceLength = 0;
             return false;
         };
-        const auto bearingOf = [&](qsizetype glyphAt) {
-            return m_rightBearing[text.at(glyphAt).unicode()];
-        };
+        const auto bearingOf = [&](qsizetype glyphAt) { return reader.bearing(glyphAt); };
         // The glyph before `pos`, looked up in the glyphs of the item being laid out: at an
-        // item's start the layout takes the glyph at the same index in the new item.
-        const auto saveCurrentGlyph = [&](qsizetype itemFrom) -> bool {
-            previousGlyph = noGlyph;
-            if (pos <= paragraphStart)
-                return true;
-            const qsizetype index = pos - 1 - itemStart(pos - 1);
-            const qsizetype length = std::min(itemLength, paragraphEnd - itemFrom);
-            if (index >= length)
-                return true;
-            const qsizetype glyphAt = itemFrom + index;
-            if (glyphAt >= pos) {
-                for (qsizetype i = pos; i <= glyphAt; ++i) {
-                    if (!isPlain(text.at(i).unicode()))
-                        return false;
-                }
+        // item's start the layout takes the glyph of the same index in the new item. It is
+        // worked out only when it is used, which is seldom.
+        qsizetype savedAt = 0;
+        qsizetype savedItem = 0;
+        const auto saveCurrentGlyph = [&](qsizetype itemFrom) {
+            previousGlyph = pos > paragraphStart ? pos - 1 : noGlyph;
+            savedAt = pos;
+            savedItem = itemFrom;
+        };
+        // Whether two characters of an item share one glyph.
+        const auto joinedAt = [&](qsizetype i) {
+            if (i <= paragraphStart || itemStart(i - 1) != itemStart(i))
+                return false;
+            const char16_t before = text.at(i - 1).unicode();
+            const char16_t c = text.at(i).unicode();
+            return isPlain(before) && isPlain(c) && m_ligates[before][c];
+        };
+        // The right bearing of the previous glyph, none when there is no such glyph, or
+        // nothing when the tables cannot tell.
+        const auto previousGlyphBearing = [&]() -> std::optional<std::optional<int>> {
+            if (previousGlyph == noGlyph)
+                return std::optional<int>();
+            const qsizetype before = itemStart(savedAt - 1);
+            if (before == savedItem)
+                return std::optional<int>(bearingOf(previousGlyph));
+            qsizetype index = -1;
+            for (qsizetype i = before; i < savedAt; ++i)
+                index += joinedAt(i) ? 0 : 1;
+            const qsizetype itemEndAt = std::min(paragraphEnd, savedItem + itemLength);
+            for (qsizetype q = savedItem; q < itemEndAt; ++q) {
+                if (!isPlain(text.at(q).unicode()))
+                    return std::nullopt;
+                if (joinedAt(q) || index-- > 0)
+                    continue;
+                qsizetype last = q;
+                while (last + 1 < itemEndAt && joinedAt(last + 1))
+                    ++last;
+                if (last == q)
+                    return std::optional<int>(m_rightBearing[text.at(q).unicode()]);
+                const QString run = text.mid(q, last + 1 - q);
+                const QString after = last + 1 < itemEndAt ? text.mid(last + 1, 1) : QString();
+                const QString previous = q > savedItem ? text.mid(q - 1, 1) : QString();
+                if (!isPlain(after.isEmpty() ? u' ' : after.front().unicode()))
+                    return std::nullopt;
+                const std::optional<Ligature> ligature = this->ligature(previous, run, after);
+                return std::optional<int>(ligature->rightBearing);
             }
-            previousGlyph = glyphAt;
-            return true;
+            return std::optional<int>();
         };
 
         bool found = false;
@@ -337,15 +542,26 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
             }
             afterSpace = false;
             bool atBreak = false;
-            if (!saveCurrentGlyph(currentItem))
-                return -1;
+            saveCurrentGlyph(currentItem);
             do {
                 wordWidth += advance(pos);
                 ++wordLength;
                 ++pos;
                 if (!reader.cover(from, pos))
                     return -1;
-                if (pos >= paragraphEnd || reader.at(pos) == u' ' || reader.breaksBefore(pos)) {
+                // The rest of a ligature's cluster; where a line may end within a longer word
+                // the layout would need the ligature's own clusters.
+                while (pos < end && reader.joined(pos)) {
+                    if (anywhere)
+                        return -1;
+                    ++wordLength;
+                    ++pos;
+                    if (!reader.cover(from, pos))
+                        return -1;
+                }
+                // The layout counts a word as wide as its fixed point can hold as ending there.
+                if (pos >= paragraphEnd || reader.at(pos) == u' ' || reader.breaksBefore(pos)
+                    || wordWidth >= widestWord) {
                     atBreak = true;
                     break;
                 }
@@ -356,14 +572,16 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
                 if (newWidth() + m_minimumRightBearing > width)
                     rightBearing = bearingOf(pos - 1);
                 if (checkFullOtherwiseExtend()) {
-                    if (previousGlyph != noGlyph)
-                        rightBearing = bearingOf(previousGlyph);
+                    const std::optional<std::optional<int>> bearing = previousGlyphBearing();
+                    if (!bearing)
+                        return -1;
+                    if (*bearing)
+                        rightBearing = **bearing;
                     found = true;
                     continue;
                 }
             }
-            if (!saveCurrentGlyph(currentItem))
-                return -1;
+            saveCurrentGlyph(currentItem);
         }
         if (!found)
             checkFullOtherwiseExtend();

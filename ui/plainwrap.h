@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
+#include <QMutex>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace tagwell::ui {
 
@@ -20,9 +23,12 @@ class PlainWrap
 {
 public:
     explicit PlainWrap(const QFont &font);
+    ~PlainWrap();
+    PlainWrap(const PlainWrap &) = delete;
+    PlainWrap &operator=(const PlainWrap &) = delete;
 
     // Whether the character needs no more than this wrap's tables.
-    [[nodiscard]] bool isPlain(char16_t c) const { return c < 128 && m_plain[c]; }
+    [[nodiscard]] bool isPlain(char16_t c) const { return c < 256 && m_plain[c]; }
 
     struct Stop
     {
@@ -40,17 +46,26 @@ public:
 private:
     class Reader;
 
-    [[nodiscard]] bool measurable(char16_t before, char16_t c) const
+    // A ligature laid out with the characters on each side of it.
+    struct Ligature
     {
-        return isPlain(c) && !(before < 128 && m_ligates[before][c]);
-    }
+        int advanceBefore = 0; // of the character before, with its kerning against the ligature
+        int advance = 0; // of the ligature's glyph, with its kerning against the one after
+        int rightBearing = 0;
+    };
+    [[nodiscard]] std::optional<Ligature> ligature(QStringView before, QStringView run,
+                                                   QStringView after) const;
 
-    std::array<bool, 128> m_plain{};
-    std::array<int, 128> m_advance{};
-    std::array<int, 128> m_rightBearing{};
-    std::array<std::array<int, 128>, 128> m_kerning{};
-    std::array<std::array<bool, 128>, 128> m_ligates{};
+    const QFont m_font;
+    std::array<bool, 256> m_plain{};
+    std::array<int, 256> m_advance{};
+    std::array<int, 256> m_rightBearing{};
+    std::array<std::array<int, 256>, 256> m_kerning{};
+    std::array<std::array<bool, 256>, 256> m_ligates{};
     int m_minimumRightBearing = 0;
+    // Ligatures measured so far, shared by the threads that read ahead.
+    mutable QMutex m_ligaturesLock;
+    mutable QHash<QString, Ligature> m_ligatures;
 };
 
 } // namespace tagwell::ui
