@@ -146,14 +146,17 @@ void TestFileListBox::showsDisplayForm()
 void TestFileListBox::sameNamesKeepState_data()
 {
     QTest::addColumn<bool>("listAgain"); // else the very list shown is set again
+    QTest::addColumn<bool>("forget"); // the list lets go of its names while the folder is read
 
-    QTest::newRow("the same list") << false;
-    QTest::newRow("the folder listed again") << true;
+    QTest::newRow("the same list") << false << false;
+    QTest::newRow("the folder listed again") << true << false;
+    QTest::newRow("the folder listed again, the names let go of meanwhile") << true << true;
 }
 
 void TestFileListBox::sameNamesKeepState()
 {
     QFETCH(bool, listAgain);
+    QFETCH(bool, forget);
     const QTemporaryDir folder;
     QVERIFY(fixtures::makeFiles(folder.path(), longNames(300)));
     const tagwell::ImageListing listing = tagwell::listImages(folder.path());
@@ -164,8 +167,13 @@ void TestFileListBox::sameNamesKeepState()
     const ScrollPosition scrolled = scrollPosition(*list);
     QVERIFY(scrolled.vertical > 0 && scrolled.horizontal > 0);
 
-    list->setNames(listAgain ? tagwell::listImages(folder.path()).names : listing.names);
+    if (forget)
+        list->forgetNames();
+    const QStringList again = listAgain ? tagwell::listImages(folder.path()).names : listing.names;
+    list->setNames(again);
     QCoreApplication::processEvents();
+    QCOMPARE(list->names(), again);
+    QCOMPARE(fixtures::shownTexts(list.get()), listing.names);
     QCOMPARE(list->currentIndex().row(), 200);
     QCOMPARE(selectedRows(*list), QList<int>{ 200 });
     QCOMPARE(scrollPosition(*list), scrolled);
@@ -175,24 +183,32 @@ void TestFileListBox::otherNamesReset_data()
 {
     QTest::addColumn<QList<QByteArray>>("added");
     QTest::addColumn<QList<QByteArray>>("removed");
+    QTest::addColumn<bool>("forget"); // the list lets go of its names while the folder is read
 
     const QList<QByteArray> names = longNames(300);
-    QTest::newRow("a name more") << QList<QByteArray>{ "a picture with a long name 300.gif" }
-                                 << QList<QByteArray>();
-    QTest::newRow("a name fewer") << QList<QByteArray>() << QList<QByteArray>{ names[150] };
-    QTest::newRow("the last name renamed")
-            << QList<QByteArray>{ "a picture with a long name 299b.gif" }
-            << QList<QByteArray>{ names[299] };
-    QTest::newRow("a name in other letter case")
-            << QList<QByteArray>{ "A picture with a long name 000.gif" }
-            << QList<QByteArray>{ names[0] };
-    QTest::newRow("no names left") << QList<QByteArray>() << names;
+    for (const bool forget : { false, true }) {
+        const QByteArray meanwhile = forget ? ", the names let go of meanwhile" : "";
+        QTest::addRow("a name more%s", meanwhile.constData())
+                << QList<QByteArray>{ "a picture with a long name 300.gif" } << QList<QByteArray>()
+                << forget;
+        QTest::addRow("a name fewer%s", meanwhile.constData())
+                << QList<QByteArray>() << QList<QByteArray>{ names[150] } << forget;
+        QTest::addRow("the last name renamed%s", meanwhile.constData())
+                << QList<QByteArray>{ "a picture with a long name 299b.gif" }
+                << QList<QByteArray>{ names[299] } << forget;
+        QTest::addRow("a name in other letter case%s", meanwhile.constData())
+                << QList<QByteArray>{ "A picture with a long name 000.gif" }
+                << QList<QByteArray>{ names[0] } << forget;
+        QTest::addRow("no names left%s", meanwhile.constData())
+                << QList<QByteArray>() << names << forget;
+    }
 }
 
 void TestFileListBox::otherNamesReset()
 {
     QFETCH(QList<QByteArray>, added);
     QFETCH(QList<QByteArray>, removed);
+    QFETCH(bool, forget);
     const QTemporaryDir folder;
     QVERIFY(fixtures::makeFiles(folder.path(), longNames(300)));
     const auto list = shownListBox();
@@ -200,6 +216,8 @@ void TestFileListBox::otherNamesReset()
     scrollToRow(*list, 200);
     QVERIFY(scrollPosition(*list).vertical > 0);
 
+    if (forget)
+        list->forgetNames();
     fixtures::removeFiles(folder.path(), removed);
     QVERIFY(fixtures::makeFiles(folder.path(), added));
     const tagwell::ImageListing listing = tagwell::listImages(folder.path());

@@ -157,10 +157,11 @@ frmHowTo *Form1::howTo()
 
 ImageListing Form1::setImageFolder(const QString &folder)
 {
+    // One copy of a million names is enough: the list lets go of its own while the folder is
+    // read, and keeps its selection and scroll position if the same names come back.
+    File1->forgetNames();
     ImageListing listing = listImages(folder);
     File1->setNames(listing.names);
-    // The list keeps the names it shows when they are the same; one copy of a million is enough.
-    listing.names = File1->names();
     return listing;
 }
 

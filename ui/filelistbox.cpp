@@ -6,6 +6,8 @@
 #include <QAbstractListModel>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace tagwell::ui {
 
 // The names as a read-only list of rows. The display form is made per call: for a name whose
@@ -18,34 +20,67 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     [[nodiscard]] const QStringList &names() const { return m_names; }
-
-    // False when `names` equal the ones held, which then stay as they are.
+    // Lets go of the names, keeping their number and a fingerprint of them: rows are not asked
+    // for until setNames() comes, which then knows the same names again.
+    void forgetNames()
+    {
+        if (m_forgotten)
+            return;
+        m_fingerprint = fingerprint(m_names);
+        m_forgottenCount = m_names.size();
+        m_names.clear();
+        m_forgotten = true;
+    }
+    // False when `names` equal the ones held, or forgotten, which then stay as they are.
     bool setNames(const QStringList &names)
     {
-        // Lists of different sizes differ at once; the very list shown shares its data.
-        if (names.size() == m_names.size()
-            && (names.constData() == m_names.constData() || names == m_names))
+        if (m_forgotten) {
+            m_forgotten = false;
+            if (names.size() == m_forgottenCount && fingerprint(names) == m_fingerprint) {
+                m_names = names;
+                return false;
+            }
+        } else if (names.size() == m_names.size()
+                   && (names.constData() == m_names.constData() || names == m_names)) {
+            // Lists of different sizes differ at once; the very list shown shares its data.
             return false;
+        }
         beginResetModel();
         m_names = names;
         endResetModel();
         return true;
     }
-
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : int(m_names.size());
+        return parent.isValid() ? 0 : int(m_forgotten ? m_forgottenCount : m_names.size());
     }
 
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override
     {
-        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_names.size())
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_names.size()
+            || m_forgotten)
             return {};
         return displayFileName(m_names.at(index.row()));
     }
 
 private:
+    // Two hashes of different seeds over every name and its length: lists that differ match by
+    // chance one time in 2^128.
+    [[nodiscard]] static std::pair<size_t, size_t> fingerprint(const QStringList &names)
+    {
+        size_t first = 0;
+        size_t second = 0;
+        for (const QString &name : names) {
+            first = first * 1099511628211u + qHash(name, 0x9e3779b97f4a7c15u) + size_t(name.size());
+            second = second * 6364136223846793005u + qHash(name, 0xc2b2ae3d27d4eb4fu);
+        }
+        return { first, second };
+    }
+
     QStringList m_names;
+    bool m_forgotten = false;
+    qsizetype m_forgottenCount = 0;
+    std::pair<size_t, size_t> m_fingerprint{};
 };
 
 FileListBox::FileListBox(QWidget *parent) : QListView(parent), m_model(new FileNameListModel(this))
@@ -54,6 +89,11 @@ FileListBox::FileListBox(QWidget *parent) : QListView(parent), m_model(new FileN
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setModel(m_model);
+}
+
+void FileListBox::forgetNames()
+{
+    m_model->forgetNames();
 }
 
 void FileListBox::setNames(const QStringList &names)

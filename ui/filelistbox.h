@@ -23,6 +23,10 @@ public:
     // shown leave the list as it is, with its selection, current row and scroll position; any
     // other names replace the whole list, which then has no current row and shows its top.
     void setNames(const QStringList &names);
+    // Lets go of the names shown until the next setNames(), which still knows them again: while
+    // a folder is read anew, a million names are not held twice. Nothing may draw the list in
+    // between.
+    void forgetNames();
 
     [[nodiscard]] const QStringList &names() const;
     [[nodiscard]] int count() const;

@@ -245,7 +245,7 @@ private:
         const qsizetype count = (m_end - m_start + blockLength - 1) / blockLength;
         // A paragraph of one block is read where it is wrapped: a thread would cost more.
         static const qsizetype ahead =
-                std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 8);
+                std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 4);
         const auto policy = count - m_launched > 1 ? std::launch::async : std::launch::deferred;
         while (m_launched < count && qsizetype(m_pending.size()) < ahead) {
             const qsizetype start = m_start + m_launched * blockLength;
