@@ -7,10 +7,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <atomic>
 #include <limits>
 #include <optional>
-#include <thread>
 
 namespace tagwell::ui {
 
@@ -23,14 +21,9 @@ constexpr qsizetype windowMargin = 64;
 // How far back a window looks for the script and direction that the characters at its start
 // take from the text before them.
 constexpr qsizetype contextLength = 128;
-// Wraps longer than this go in pieces side by side, which wrap this far into each other.
-constexpr qsizetype parallelLength = 1 << 20;
-constexpr qsizetype overlapLength = 16384;
-// How far past an edit a wrap goes on one by one before it wraps the rest of the paragraph in
-// pieces.
+// How far past an edit a wrap looks for the old lines before it takes the rest of the paragraph
+// as one long wrap, which may go by measured widths.
 constexpr qsizetype sequentialLength = 1 << 16;
-// How far from a piece's start the words lie at which the exact wrap may start its first line.
-constexpr qsizetype candidateLength = 512;
 // Wraps at least this long go by measured widths where the text allows.
 constexpr qsizetype measuredLength = 1 << 14;
 
@@ -67,22 +60,6 @@ Qt::LayoutDirection firstStrongDirection(const TextStore &text, qsizetype from)
         }
     }
     return Qt::LeftToRight;
-}
-
-// A line start and its paragraph's direction in one number, which sorts as the start does.
-qsizetype entryOf(qsizetype start, Qt::LayoutDirection direction)
-{
-    return start * 2 + (direction == Qt::RightToLeft ? 1 : 0);
-}
-
-qsizetype entryStart(qsizetype entry)
-{
-    return entry / 2;
-}
-
-Qt::LayoutDirection entryDirection(qsizetype entry)
-{
-    return entry % 2 ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 } // namespace
@@ -145,24 +122,23 @@ void LineWrapper::setFont(const QFont &font)
 
 void LineWrapper::wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
                            const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
-                           qsizetype parallelUntil) const
+                           qsizetype until) const
 {
     // Short wraps, as after a keystroke, cost less laid out than looking for where the
     // paragraph started.
-    if (parallelUntil - start >= measuredLength) {
+    if (until - start >= measuredLength) {
         // Measured the first time it is needed: that takes some milliseconds.
         if (!m_plain)
             m_plain = std::make_shared<const PlainWrap>(m_font);
-        wrapMeasured(text, start, direction, take, parallelUntil);
+        wrapMeasured(text, start, direction, take);
     } else {
-        wrapLaidOut(text, start, direction, take, parallelUntil);
+        wrapWindows(text, start, direction, take);
     }
 }
 
-void LineWrapper::wrapMeasured(const TextStore &text, qsizetype start,
-                               Qt::LayoutDirection direction,
-                               const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
-                               qsizetype parallelUntil) const
+void LineWrapper::wrapMeasured(
+        const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
+        const std::function<bool(qsizetype, Qt::LayoutDirection)> &take) const
 {
     const qsizetype size = text.size();
     // Measuring pays for a long stretch of a paragraph that runs left to right.
@@ -186,203 +162,22 @@ void LineWrapper::wrapMeasured(const TextStore &text, qsizetype start,
         }
         // Laid out: the rest of this paragraph, and the paragraphs after it up to one that is
         // worth measuring.
-        const qsizetype lineEnd = text.indexOf(u'\n', start, size);
         qsizetype resume = -1;
         bool stopped = false;
         const qsizetype from = start;
-        wrapLaidOut(
-                text, start, direction,
-                [&](qsizetype s, Qt::LayoutDirection d) {
-                    if (s > from && text.at(s - 1) == u'\n' && worthMeasuring(s, d)) {
-                        resume = s;
-                        return false;
-                    }
-                    stopped = !take(s, d);
-                    return !stopped;
-                },
-                std::min(parallelUntil, lineEnd >= 0 ? lineEnd : size));
+        wrapWindows(text, start, direction, [&](qsizetype s, Qt::LayoutDirection d) {
+            if (s > from && text.at(s - 1) == u'\n' && worthMeasuring(s, d)) {
+                resume = s;
+                return false;
+            }
+            stopped = !take(s, d);
+            return !stopped;
+        });
         if (stopped || resume < 0)
             return;
         start = resume;
         direction = Qt::LeftToRight;
     }
-}
-
-void LineWrapper::wrapLaidOut(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
-                              const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
-                              qsizetype parallelUntil) const
-{
-    // Following every pattern costs several times the work, which pays only on many cores.
-    if (parallelUntil - start < parallelLength || std::thread::hardware_concurrency() < 8) {
-        wrapWindows(text, start, direction, take);
-        return;
-    }
-    const std::vector<qsizetype> known = wrapInParallel(text, start, direction, parallelUntil);
-    for (const qsizetype entry : known) {
-        if (!take(entryStart(entry), entryDirection(entry)))
-            return;
-    }
-    // Go on one by one from the last known restart, handing on only what is new.
-    qsizetype restart = qsizetype(known.size()) - 1;
-    while (restart > 0 && !isWrapRestart(text, entryStart(known[size_t(restart)])))
-        --restart;
-    const qsizetype handedUpTo = entryStart(known.back());
-    wrapWindows(text, entryStart(known[size_t(restart)]), entryDirection(known[size_t(restart)]),
-                [&](qsizetype s, Qt::LayoutDirection d) { return s <= handedUpTo || take(s, d); });
-}
-
-std::vector<qsizetype> LineWrapper::wrapInParallel(const TextStore &text, qsizetype start,
-                                                   Qt::LayoutDirection direction,
-                                                   qsizetype until) const
-{
-    using Starts = std::vector<qsizetype>;
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 16);
-    const qsizetype pieces =
-            std::clamp<qsizetype>((until - start) / (parallelLength / 4), 1, threads * 2);
-    const qsizetype pieceLength = (until - start) / pieces;
-
-    // Where each piece starts: a restart at or after an even share of the text, with the
-    // direction of its paragraph.
-    std::vector<std::pair<qsizetype, Qt::LayoutDirection>> origins{ { start, direction } };
-    for (qsizetype i = 1; i < pieces; ++i) {
-        qsizetype p = start + i * pieceLength;
-        const qsizetype limit = std::min(text.size(), p + 4096);
-        while (p < limit && !isWrapRestart(text, p))
-            ++p;
-        if (p >= limit || p <= origins.back().first)
-            continue;
-        const qsizetype lineEnd = text.lastIndexOf(u'\n', origins.back().first, p);
-        const Qt::LayoutDirection d =
-                lineEnd >= 0 ? firstStrongDirection(text, lineEnd + 1) : origins.back().second;
-        origins.emplace_back(p, d);
-    }
-
-    // Each piece wraps a little into the next, where the two are to meet. A piece does not
-    // know at which of the words near its start the exact wrap starts a line, and a regular
-    // text such as the tag run may wrap from each of them in a pattern of its own that never
-    // meets the others; so it follows every pattern that the starts at those words fall into.
-    std::vector<std::vector<Starts>> results(origins.size());
-    const auto stopOf = [&](size_t i) {
-        return i + 1 < origins.size() ? origins[i + 1].first + overlapLength : until;
-    };
-    const auto wrap = [&](size_t i, qsizetype from, qsizetype window, auto more) {
-        Starts starts;
-        wrapWindows(
-                text, from, origins[i].second,
-                [&](qsizetype s, Qt::LayoutDirection sd) {
-                    starts.push_back(entryOf(s, sd));
-                    return more(starts);
-                },
-                window);
-        starts.shrink_to_fit();
-        return starts;
-    };
-    // The starts of the patterns a piece follows, found one piece to a worker.
-    std::vector<std::vector<qsizetype>> patternStarts(origins.size());
-    patternStarts[0].push_back(origins[0].first);
-    const auto findHeads = [&](size_t i) {
-        const qsizetype origin = origins[i].first;
-        const qsizetype reach = std::min(text.size(), origin + candidateLength);
-        const qsizetype lineEnd = text.indexOf(u'\n', origin, reach);
-        std::vector<Starts> heads;
-        for (qsizetype c = origin; c < (lineEnd >= 0 ? lineEnd : reach); ++c) {
-            if (!isWrapRestart(text, c))
-                continue;
-            Starts head = wrap(i, c, 512, [](const Starts &starts) { return starts.size() < 8; });
-            const bool joins = std::any_of(heads.begin(), heads.end(), [&](const Starts &other) {
-                return std::any_of(head.begin(), head.end(), [&](const auto &entry) {
-                    return std::binary_search(other.begin(), other.end(), entry)
-                            && isWrapRestart(text, entryStart(entry));
-                });
-            });
-            if (!joins)
-                heads.push_back(std::move(head));
-        }
-        for (const Starts &head : heads)
-            patternStarts[i].push_back(entryStart(head.front()));
-    };
-    std::vector<std::thread> workers;
-    for (size_t i = 1; i < origins.size(); ++i)
-        workers.emplace_back(findHeads, i);
-    for (std::thread &worker : workers)
-        worker.join();
-    workers.clear();
-
-    // Then every pattern of every piece is one task, so that no worker waits on another's
-    // share of the patterns.
-    std::vector<std::pair<size_t, size_t>> tasks;
-    for (size_t i = 0; i < origins.size(); ++i) {
-        results[i].resize(patternStarts[i].size());
-        for (size_t j = 0; j < patternStarts[i].size(); ++j)
-            tasks.emplace_back(i, j);
-    }
-    std::atomic<size_t> nextTask{ 0 };
-    const auto work = [&] {
-        for (size_t t = nextTask++; t < tasks.size(); t = nextTask++) {
-            const auto [i, j] = tasks[t];
-            const qsizetype stop = stopOf(i);
-            results[i][j] =
-                    wrap(i, patternStarts[i][j], windowLength,
-                         [stop](const Starts &starts) { return entryStart(starts.back()) < stop; });
-        }
-    };
-    for (int w = 0; w < std::min<int>(threads, int(tasks.size())); ++w)
-        workers.emplace_back(work);
-    for (std::thread &worker : workers)
-        worker.join();
-
-    Starts exact = std::move(results[0].front());
-    for (size_t i = 1; i < results.size(); ++i) {
-        const std::vector<Starts> &patterns = results[i];
-        // The pattern of the next piece that has this start of the exact wrap, as a restart with
-        // the same direction: from there on the two are the same.
-        const auto meets = [&](qsizetype entry) -> const Starts * {
-            if (!isWrapRestart(text, entryStart(entry)))
-                return nullptr;
-            for (const Starts &pattern : patterns) {
-                if (std::binary_search(pattern.begin(), pattern.end(), entry))
-                    return &pattern;
-            }
-            return nullptr;
-        };
-        const auto join = [&](qsizetype entry, const Starts &pattern) {
-            exact.insert(exact.end(), std::lower_bound(pattern.begin(), pattern.end(), entry),
-                         pattern.end());
-        };
-        const Starts *met = nullptr;
-        auto it = std::lower_bound(exact.begin(), exact.end(),
-                                   entryOf(origins[i].first, Qt::LeftToRight));
-        for (; it != exact.end() && !(met = meets(*it)); ++it) { }
-        if (met) {
-            const qsizetype entry = *it;
-            exact.erase(it, exact.end());
-            join(entry, *met);
-            continue;
-        }
-        // They did not meet within the overlap: wrap on one by one until they do, or through
-        // the next piece.
-        qsizetype restart = qsizetype(exact.size()) - 1;
-        while (restart > 0 && !isWrapRestart(text, entryStart(exact[size_t(restart)])))
-            --restart;
-        const qsizetype from = exact[size_t(restart)];
-        exact.resize(size_t(restart));
-        const qsizetype stop =
-                i + 1 < origins.size() ? origins[i + 1].first + overlapLength : until;
-        qsizetype meeting = 0;
-        wrapWindows(text, entryStart(from), entryDirection(from),
-                    [&](qsizetype s, Qt::LayoutDirection d) {
-                        const qsizetype entry = entryOf(s, d);
-                        if ((met = meets(entry))) {
-                            meeting = entry;
-                            return false;
-                        }
-                        exact.push_back(entry);
-                        return s < stop;
-                    });
-        if (met)
-            join(meeting, *met);
-    }
-    return exact;
 }
 
 void LineWrapper::wrapWindows(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
@@ -520,8 +315,8 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
     std::vector<char> freshDirections;
     bool met = false;
     // A wrap that has not met the old lines long after the edit may never meet them: a line end
-    // typed into the tag run moves every line after it. The rest of its paragraph then wraps
-    // in pieces side by side.
+    // typed into the tag run moves every line after it. The rest of its paragraph is then one
+    // long wrap, which may go by measured widths.
     qsizetype giveUpAfter = pos + inserted + contextLength + sequentialLength;
     bool gaveUp = false;
     const auto take = [&](qsizetype s, Qt::LayoutDirection d) {

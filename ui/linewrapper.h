@@ -17,7 +17,7 @@ class TextStore;
 // a line, as a text layout of each whole paragraph would wrap them. The text is laid out in
 // windows that begin at line starts after a blank, from which the rest of a paragraph wraps the
 // same whatever comes before; an edit re-wraps from the line before it until the new line starts
-// meet the old ones again.
+// meet the old ones again. Long wraps of plain text go by widths measured once (PlainWrap).
 class LineWrapper
 {
 public:
@@ -44,25 +44,19 @@ public:
     [[nodiscard]] QTextOption lineOption(qsizetype line) const;
 
 private:
-    // Wraps from the start of `line` (one that needs no context before it), handing each line
-    // start to `take` until it returns false or the text ends.
+    // Wraps from the line start `start` (one that needs no context before it), handing each
+    // line start to `take` until it returns false or the text ends. A wrap expected to reach
+    // `until` or further goes by measured widths where the text allows.
     void wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
                   const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
-                  qsizetype parallelUntil = -1) const;
+                  qsizetype until = -1) const;
     // The same, one paragraph after another, with the measured wrap wherever it can.
     void wrapMeasured(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
-                      const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
-                      qsizetype parallelUntil) const;
-    void wrapLaidOut(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
-                     const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
-                     qsizetype parallelUntil) const;
+                      const std::function<bool(qsizetype, Qt::LayoutDirection)> &take) const;
+    // The same, laid out by the text layout in windows.
     void wrapWindows(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
                      const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
                      qsizetype firstWindow = 4096) const;
-    // The line starts from `start` to at least `until`, wrapped in pieces side by side.
-    [[nodiscard]] std::vector<qsizetype> wrapInParallel(const TextStore &text, qsizetype start,
-                                                        Qt::LayoutDirection direction,
-                                                        qsizetype until) const;
     [[nodiscard]] qsizetype paragraphFirstLine(const TextStore &text, qsizetype line) const;
 
     QFont m_font;
