@@ -5,7 +5,9 @@
 // rose above what the process held, run included, before the box took the run. Each box and size
 // runs in a process of its own, so that the peak is its own.
 //
-// usage: bench_codebox [COUNT...]      (default: 10000 100000 1000000; the old box skips 1000000)
+// usage: [TAGWELL_BENCH_NAME=STEM] bench_codebox [COUNT...]
+//        (default: 10000 100000 1000000; the old box skips 1000000; the files are named
+//        "STEM 000000.gif" and on, "picture" unless TAGWELL_BENCH_NAME, in UTF-8, says otherwise)
 
 #include "codebox.h"
 #include "metrics.h"
@@ -56,8 +58,11 @@ QString code(int count)
 {
     QStringList names;
     names.reserve(count);
+    const QString stem = qEnvironmentVariableIsSet("TAGWELL_BENCH_NAME")
+            ? qEnvironmentVariable("TAGWELL_BENCH_NAME")
+            : QStringLiteral("picture");
     for (int i = 0; i < count; ++i)
-        names.append(QStringLiteral("picture %1.gif").arg(i, 6, 10, QChar(u'0')));
+        names.append(QStringLiteral("%1 %2.gif").arg(stem).arg(i, 6, 10, QChar(u'0')));
     return tagwell::generateTags(names, u"img/", 0);
 }
 
