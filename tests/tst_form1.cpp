@@ -7,6 +7,7 @@
 #include "frmHowTo.h"
 #include "frmOptions.h"
 #include "lockedfolder.h"
+#include "messagebox.h"
 #include "metrics.h"
 #include "modalanswerer.h"
 #include "runlimit.h"
@@ -17,8 +18,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -137,7 +138,7 @@ QString TestForm1::printCode(const QString &folder)
 {
     ModalAnswerer answerer;
     QString shown;
-    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+    answerer.answer<MessageBox>([&](MessageBox *box) {
         shown = box->windowTitle() + ": " + box->text();
         box->accept();
     });
@@ -334,13 +335,14 @@ void TestForm1::printCodeFailure()
 
     QString shownTitle, shownText;
     ModalAnswerer answerer;
-    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+    answerer.answer<MessageBox>([&](MessageBox *box) {
         shownTitle = box->windowTitle();
         shownText = box->text();
-        QCOMPARE(box->icon(), QMessageBox::NoIcon);
-        QCOMPARE(box->buttons().size(), 1);
-        QCOMPARE(box->textFormat(), Qt::PlainText); // a path is never read as markup
-        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+        QCOMPARE(box->findChildren<QLabel *>().size(), 1); // no picture beside the text
+        QCOMPARE(box->findChildren<QPushButton *>().size(), 1);
+        // a path is never read as markup
+        QCOMPARE(box->findChild<QLabel *>("messageText")->textFormat(), Qt::PlainText);
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
     typeFolder(folder);
     click("Command1");
@@ -398,7 +400,7 @@ void TestForm1::folderRemovedAfterBrowse()
     child<CodeBox>("Text1")->setText("kept");
     ModalAnswerer print;
     QString shown;
-    print.answer<QMessageBox>([&](QMessageBox *box) {
+    print.answer<MessageBox>([&](MessageBox *box) {
         shown = box->text();
         box->accept();
     });
@@ -497,7 +499,7 @@ void TestForm1::breakNumbers()
         QTest::mouseClick(options->findChild<QPushButton *>("cmdOptionsOk"), Qt::LeftButton);
     });
     if (!refusal.isEmpty()) {
-        answerer.answer<QMessageBox>([&](QMessageBox *box) {
+        answerer.answer<MessageBox>([&](MessageBox *box) {
             shown = box->text();
             box->accept();
         });
@@ -713,7 +715,7 @@ void TestForm1::printCodeRefusesRunTooLargeForTheBox()
 
     QString shownTitle, shownText;
     ModalAnswerer answerer;
-    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+    answerer.answer<MessageBox>([&](MessageBox *box) {
         shownTitle = box->windowTitle();
         shownText = box->text();
         box->accept();
@@ -753,7 +755,7 @@ void TestForm1::failureMessageEscapesControlCharacters()
 
     QString shownText;
     ModalAnswerer answerer;
-    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+    answerer.answer<MessageBox>([&](MessageBox *box) {
         shownText = box->text();
         box->accept();
     });

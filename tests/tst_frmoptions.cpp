@@ -2,13 +2,14 @@
 #include "Form1.h"
 #include "fixtures.h"
 #include "frmOptions.h"
+#include "messagebox.h"
 #include "metrics.h"
 #include "modalanswerer.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -178,12 +179,12 @@ void TestFrmOptions::okRefuses()
         QTest::keyClicks(breakNumber, text);
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
-    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+    answerer.answer<MessageBox>([&](MessageBox *box) {
         title = box->windowTitle();
         shown = box->text();
-        QCOMPARE(box->icon(), QMessageBox::NoIcon);
-        QCOMPARE(box->buttons().size(), 1);
-        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+        QCOMPARE(box->findChildren<QLabel *>().size(), 1); // no picture beside the text
+        QCOMPARE(box->findChildren<QPushButton *>().size(), 1);
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
     });
     answerer.answer<frmOptions>([&](frmOptions *options) {
         reopened = options->isVisible();

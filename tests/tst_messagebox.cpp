@@ -6,8 +6,8 @@
 
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace tagwell::ui;
@@ -19,6 +19,8 @@ class TestMessageBox : public QObject
 private slots:
     void textStartsAtTheMargin_data();
     void textStartsAtTheMargin();
+    void keysClose_data();
+    void keysClose();
 };
 
 void TestMessageBox::textStartsAtTheMargin_data()
@@ -39,9 +41,9 @@ void TestMessageBox::textStartsAtTheMargin()
     int margin = -1, labelLeft = -1, inkLeft = -1;
     QString buttonText;
     bool buttonIcon = true;
-    answerer.answer<QMessageBox>([&](QMessageBox *box) {
+    answerer.answer<MessageBox>([&](MessageBox *box) {
         margin = box->layout()->contentsMargins().left();
-        auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+        auto *label = box->findChild<QLabel *>("messageText");
         QVERIFY(label);
         labelLeft = label->mapTo(box, label->contentsRect().topLeft()).x();
         // Where the text is drawn: the first column, from the left, with a pixel unlike the ground.
@@ -56,10 +58,15 @@ void TestMessageBox::textStartsAtTheMargin()
                 }
             }
         }
-        auto *ok = qobject_cast<QPushButton *>(box->buttons().constFirst());
-        buttonText = ok->text();
-        buttonIcon = !ok->icon().isNull();
-        ok->click();
+        const auto buttons = box->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.constFirst(), box->okButton());
+        // No picture beside the text: the text is the only label.
+        QCOMPARE(box->findChildren<QLabel *>().size(), 1);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        buttonText = box->okButton()->text();
+        buttonIcon = !box->okButton()->icon().isNull();
+        box->okButton()->click();
     });
     showMessage(&owner, "Tagwell", text);
     QVERIFY(answerer.allAnswered());
@@ -73,6 +80,41 @@ void TestMessageBox::textStartsAtTheMargin()
             qPrintable(QStringLiteral("text drawn from x=%1, margin %2").arg(inkLeft).arg(margin)));
     QCOMPARE(buttonText, QStringLiteral("OK"));
     QVERIFY(!buttonIcon);
+}
+
+void TestMessageBox::keysClose_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TestMessageBox::keysClose()
+{
+    QFETCH(int, key);
+    QWidget owner;
+    owner.show();
+    ModalAnswerer answerer;
+    bool okHadFocus = false, modal = false;
+    QString title, text;
+    answerer.answer<MessageBox>([&](MessageBox *box) {
+        okHadFocus = QTest::qWaitFor([box] { return box->okButton()->hasFocus(); });
+        modal = box->isModal();
+        title = box->windowTitle();
+        text = box->text();
+        QTest::keyClick(box->okButton(), Qt::Key(key));
+    });
+    QElapsedTimer shown;
+    shown.start();
+    showMessage(&owner, QStringLiteral("Tagwell"), QStringLiteral("Some text."));
+    // The answerer closes a box that the key left open after 5 s, and records it.
+    QVERIFY(shown.elapsed() < 4000);
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QVERIFY(okHadFocus);
+    QVERIFY(modal);
+    QCOMPARE(title, QStringLiteral("Tagwell"));
+    QCOMPARE(text, QStringLiteral("Some text."));
 }
 
 QTEST_MAIN(TestMessageBox)

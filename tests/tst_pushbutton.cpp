@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 #include "codebox.h"
+#include "fixtures.h"
 #include "frmAbout.h"
 #include "frmHowTo.h"
 #include "frmOptions.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,6 +21,7 @@
 #include <functional>
 
 using namespace tagwell::ui;
+using fixtures::child;
 
 namespace {
 
@@ -69,15 +70,6 @@ private:
     static const std::vector<ButtonCase> &buttonCases();
 
     [[nodiscard]] static bool giveFocus(QWidget *window, QWidget *control);
-    template<typename T>
-    T *child(QWidget *window, const char *name)
-    {
-        T *widget = window->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no child %s", name);
-        return widget;
-    }
-
     QTemporaryDir m_dir;
     QString m_previousDir;
     std::unique_ptr<Form1> m_form;
@@ -123,24 +115,24 @@ bool TestPushButton::giveFocus(QWidget *window, QWidget *control)
 const std::vector<TestPushButton::ButtonCase> &TestPushButton::buttonCases()
 {
     using T = TestPushButton;
-    const auto code = [](T &t) { return t.child<CodeBox>(t.m_form.get(), "Text1")->text(); };
+    const auto code = [](T &t) { return child<CodeBox>(t.m_form.get(), "Text1")->text(); };
     static const std::vector<ButtonCase> cases{
         { "Form1", "Command1",
           [](T &t) {
-              t.child<QLineEdit>(t.m_form.get(), "Text2")->setText(t.m_dir.path());
+              child<QLineEdit>(t.m_form.get(), "Text2")->setText(t.m_dir.path());
               return static_cast<QWidget *>(t.m_form.get());
           },
           [code](T &t) { return code(t) == QStringLiteral("<IMG SRC=\"a.gif\" > "); } },
         { "Form1", "Command2",
           [](T &t) {
-              t.child<CodeBox>(t.m_form.get(), "Text1")->setText("copied");
+              child<CodeBox>(t.m_form.get(), "Text1")->setText("copied");
               QGuiApplication::clipboard()->setText("before");
               return static_cast<QWidget *>(t.m_form.get());
           },
           [](T &) { return QGuiApplication::clipboard()->text() == QStringLiteral("copied"); } },
         { "Form1", "Command4",
           [](T &t) {
-              t.child<CodeBox>(t.m_form.get(), "Text1")->setText("cleared");
+              child<CodeBox>(t.m_form.get(), "Text1")->setText("cleared");
               return static_cast<QWidget *>(t.m_form.get());
           },
           [code](T &t) { return code(t).isEmpty(); } },
@@ -156,7 +148,7 @@ const std::vector<TestPushButton::ButtonCase> &TestPushButton::buttonCases()
         { "frmOptions", "Command1",
           [](T &t) {
               t.m_form->options()->show();
-              t.child<QLineEdit>(t.m_form->options(), "txtFileLocation")->setText("img/");
+              child<QLineEdit>(t.m_form->options(), "txtFileLocation")->setText("img/");
               return static_cast<QWidget *>(t.m_form->options());
           },
           [](T &t) {
@@ -307,9 +299,9 @@ void TestPushButton::messageBoxOkTakesEnter()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     ModalAnswerer answerer;
     bool okHadFocus = false, okIsPlain = false;
-    answerer.answer<QMessageBox>([&](QMessageBox *box) {
-        QCOMPARE(box->buttons().size(), 1);
-        auto *ok = qobject_cast<QPushButton *>(box->buttons().constFirst());
+    answerer.answer<MessageBox>([&](MessageBox *box) {
+        QCOMPARE(box->findChildren<QPushButton *>().size(), 1);
+        QPushButton *ok = box->okButton();
         QVERIFY(ok);
         okIsPlain = qobject_cast<PushButton *>(ok) && !ok->isDefault() && !ok->autoDefault()
                 && ok->icon().isNull() && ok->text() == QStringLiteral("OK");

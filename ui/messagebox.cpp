@@ -4,57 +4,62 @@
 #include "metrics.h"
 #include "pushbutton.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
+#include <QScreen>
 
 namespace tagwell::ui {
 
-namespace {
-
-// QMessageBox keeps a column for the icon, with a gap, even when it has none: the text is moved
-// into that column so that it starts at the box's margin. This leans on the box's own grid and
-// its label's object name, which Qt does not promise; tst_messagebox fails if they change, and
-// the box then simply keeps its gap.
-void removeIconGap(QMessageBox &box)
+MessageBox::MessageBox(const QString &title, const QString &text, QWidget *parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    auto *grid = qobject_cast<QGridLayout *>(box.layout());
-    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    if (!grid || !label)
-        return;
-    for (int i = grid->count() - 1; i >= 0; --i) {
-        if (QSpacerItem *spacer = grid->itemAt(i)->spacerItem()) {
-            grid->removeItem(spacer);
-            delete spacer;
-        }
-    }
-    const int index = grid->indexOf(label);
-    if (index < 0)
-        return;
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    if (column == 0)
-        return;
-    grid->removeWidget(label);
-    grid->addWidget(label, row, 0, rowSpan, column + columnSpan);
+    setObjectName(QStringLiteral("messageBox"));
+    setWindowTitle(title);
+    setFont(windowFont());
+    setModal(true);
+
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("messageText"));
+    m_text->setTextFormat(Qt::PlainText); // folder names are shown as they are, never as markup
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_text->setText(text);
+    // A long sentence wraps at about half a screen, as message boxes do; a path without blanks
+    // stays whole and widens the box instead.
+    m_text->setWordWrap(true);
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int softLimit = screen ? std::min(screen->availableSize().width() / 2, 500) : 500;
+    const int natural = m_text->fontMetrics().horizontalAdvance(text);
+    m_text->setMinimumWidth(std::min(natural, softLimit));
+
+    // Pressed by Enter while it has the focus; never a default button that takes Enter from
+    // anywhere, as the windows' buttons are not either.
+    auto *ok = new PushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    m_ok = ok;
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_text);
+    layout->addSpacing(layout->spacing());
+    layout->addLayout(buttons);
+    m_ok->setFocus();
 }
 
-} // namespace
+QString MessageBox::text() const
+{
+    return m_text->text();
+}
 
 void showMessage(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
-    box.setFont(windowFont());
-    box.setTextFormat(Qt::PlainText); // folder names are shown as they are, never as markup
-    // The text alone, without the theme's icon; pressed by Enter while it has the focus.
-    auto *ok = new PushButton(QStringLiteral("OK"), &box);
-    ok->setObjectName(QStringLiteral("okButton"));
-    // The button box would make its first AcceptRole button the default, which takes Enter with
-    // the focus anywhere in the box; YesRole closes the box as accepted just the same.
-    box.addButton(ok, QMessageBox::YesRole);
-    box.setEscapeButton(ok);
-    removeIconGap(box);
-    ok->setFocus();
+    MessageBox box(title, text, parent);
     box.exec();
 }
 
