@@ -38,23 +38,9 @@ int writeText(const QString &text, const char *what)
 
 QString folderFailureMessage(tagwell::ListingFailure failure, const QString &folder)
 {
-    using tagwell::ListingFailure;
-    const QString path = tagwell::printableFileName(folder);
-    switch (failure) {
-    case ListingFailure::NoFolder:
+    if (failure == tagwell::ListingFailure::NoFolder)
         return QStringLiteral("the FOLDER argument is empty: give the path of a folder");
-    case ListingFailure::Missing:
-        return QStringLiteral("The folder \"%1\" does not exist.").arg(path);
-    case ListingFailure::NotAFolder:
-        return QStringLiteral("\"%1\" is not a folder.").arg(path);
-    case ListingFailure::Unreadable:
-        return QStringLiteral("The folder \"%1\" cannot be read.").arg(path);
-    case ListingFailure::PathTooLong:
-        return QStringLiteral("The folder path \"%1\" is too long.").arg(path);
-    case ListingFailure::None:
-        break;
-    }
-    return QString();
+    return tagwell::listingFailureMessage(failure, folder);
 }
 
 } // namespace
