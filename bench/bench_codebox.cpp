@@ -177,7 +177,7 @@ int main(int argc, char *argv[])
                 "key", "backsp", "pagedown", "selall", "peak", "box peak");
     std::fflush(stdout);
     for (const int count : counts) {
-        for (const QString kind : { QStringLiteral("codebox"), QStringLiteral("old") }) {
+        for (const QString &kind : { QStringLiteral("codebox"), QStringLiteral("old") }) {
             if (kind == u"old" && count > 100000)
                 continue;
             QProcess child;

@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds Tagwell and runs every test: the plain build (benchmarks built
-# too), the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the core's tests
-# against the portable folder listing, and the fuzz targets for a bounded time.
+# Installs what is missing, checks the formatting, and builds Tagwell with warnings as errors to
+# run every test: the plain build (benchmarks built too), the same tests under AddressSanitizer
+# and UndefinedBehaviorSanitizer, the core's tests against the portable folder listing, and the
+# fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build test
 fuzz_seconds=${TAGWELL_FUZZ_SECONDS:-60}
 
+echo "== formatting"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 echo "== build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWELL_BENCH=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWELL_BENCH=ON \
+    -DTAGWELL_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure
 
 echo "== sanitizer build (clang, ASan + UBSan) and the same tests"
 cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWELL_SANITIZE=ON -DTAGWELL_FUZZ=ON
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWELL_SANITIZE=ON -DTAGWELL_FUZZ=ON -DTAGWELL_WERROR=ON
 cmake --build build-asan
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -25,7 +30,7 @@ ctest --test-dir build-asan --output-on-failure
 echo "== portable folder listing (QDirIterator) and the core's tests"
 core_tests=(tst_filename tst_imagelisting tst_taggenerator tst_tagwellprint tst_optiontexts)
 cmake -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTAGWELL_PORTABLE_LISTING=ON
+    -DTAGWELL_PORTABLE_LISTING=ON -DTAGWELL_WERROR=ON
 cmake --build build-portable --target "${core_tests[@]}"
 ctest --test-dir build-portable --output-on-failure -R "^($(IFS='|'; echo "${core_tests[*]}"))\$"
 
