@@ -2,9 +2,9 @@
 // The measured wrap of plain text against Qt's own text layout of each whole paragraph, alone
 // and as the line wrapper uses it: beside text it cannot measure, across paragraphs, and over
 // the layout's shaping items.
-#include "linewrapper.h"
+#include "wrap/linewrapper.h"
 #include "metrics.h"
-#include "plainwrap.h"
+#include "wrap/plainwrap.h"
 #include "textstore.h"
 
 #include <QRandomGenerator>

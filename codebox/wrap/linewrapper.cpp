@@ -3,6 +3,7 @@
 
 #include "plainwrap.h"
 #include "textstore.h"
+#include "wraprules.h"
 
 #include <QTextLayout>
 
@@ -14,13 +15,10 @@ namespace tagwell::ui {
 
 namespace {
 
-// Characters laid out at a time, and how close to a window's end a line may end and still be
-// taken: its break may depend on the text that follows.
-constexpr qsizetype windowLength = 4096;
+// How close to a window's end a line may end and still be taken: its break may depend on the
+// text that follows.
 constexpr qsizetype windowMargin = 64;
-// How far back a window looks for the script and direction that the characters at its start
-// take from the text before them.
-constexpr qsizetype contextLength = 128;
+constexpr qsizetype contextLength = wrapContextLength;
 // How far past an edit a wrap looks for the old lines before it takes the rest of the paragraph
 // as one long wrap, which may go by measured widths.
 constexpr qsizetype sequentialLength = 1 << 16;
@@ -63,25 +61,6 @@ Qt::LayoutDirection firstStrongDirection(const TextStore &text, qsizetype from)
 }
 
 } // namespace
-
-bool isWrapRestart(const TextStore &text, qsizetype pos)
-{
-    if (pos == 0)
-        return true;
-    const QChar before = text.at(pos - 1);
-    if (before == u'\n')
-        return true;
-    if (before != u' ' || pos >= text.size() || text.at(pos) == u' ' || text.at(pos) == u'\n')
-        return false;
-    // The characters of no script at the line's start belong to the script before them, which
-    // the window must see.
-    for (qsizetype i = pos - 2; i >= std::max<qsizetype>(0, pos - contextLength); --i) {
-        const QChar c = text.at(i);
-        if (c == u'\n' || i == 0 || c.script() > QChar::Script_Common)
-            return true;
-    }
-    return false;
-}
 
 qsizetype LineWrapper::lineEnd(const TextStore &text, qsizetype line) const
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "codebox.h"
 
-#include "codeboxaccessible.h"
+#include "accessibility.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "plainwrap.h"
 
-#include "linewrapper.h"
 #include "textstore.h"
+#include "wraprules.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>

@@ -69,7 +69,4 @@ private:
     std::vector<char> m_rightToLeft{ 0 };
 };
 
-// Whether wrapping can restart at `pos` without knowing the text before it.
-[[nodiscard]] bool isWrapRestart(const TextStore &text, qsizetype pos);
-
 } // namespace tagwell::ui

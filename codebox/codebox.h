@@ -2,7 +2,7 @@
 #pragma once
 
 #include "edithistory.h"
-#include "linewrapper.h"
+#include "wrap/linewrapper.h"
 #include "textstore.h"
 
 #include <QAbstractScrollArea>
@@ -12,8 +12,10 @@
 
 #include <functional>
 
+QT_BEGIN_NAMESPACE
 class QMenu;
 class QMimeData;
+QT_END_NAMESPACE
 
 namespace tagwell::ui {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "codeboxaccessible.h"
 
+#include "accessibility.h"
 #include "codebox.h"
 
 #include <QScrollBar>

@@ -42,7 +42,4 @@ private:
     [[nodiscard]] CodeBox *box() const;
 };
 
-// Makes QAccessible hand out CodeBoxAccessible for every code box; safe to call repeatedly.
-void installCodeBoxAccessibility();
-
 } // namespace tagwell::ui
