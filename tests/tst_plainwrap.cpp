@@ -3,11 +3,13 @@
 // and as the line wrapper uses it: beside text it cannot measure, across paragraphs, and over
 // the layout's shaping items.
 #include "wrap/linewrapper.h"
+#include "wrap/measuredwrap.h"
 #include "metrics.h"
 #include "wrap/plainwrap.h"
 #include "textstore.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextLayout>
 
@@ -15,6 +17,7 @@
 
 using tagwell::ui::LineWrapper;
 using tagwell::ui::PlainWrap;
+using tagwell::ui::ReferenceWrap;
 using tagwell::ui::TextStore;
 
 namespace {
@@ -82,6 +85,10 @@ private slots:
     void matchesTheLayout();
     void stopsAtTextItCannotMeasure_data();
     void stopsAtTextItCannotMeasure();
+    void checksItselfAgainstTheLayout_data();
+    void checksItselfAgainstTheLayout();
+    void fallsBackWhenItDisagrees_data();
+    void fallsBackWhenItDisagrees();
 };
 
 void TestPlainWrap::matchesTheLayout_data()
@@ -199,6 +206,60 @@ void TestPlainWrap::stopsAtTextItCannotMeasure()
         wrapper.wrapAll(store);
         QCOMPARE(wrapper.lineStarts(), laidOutStarts(text, wrapper.font(), width));
     }
+}
+
+void TestPlainWrap::checksItselfAgainstTheLayout_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("10 px") << 10;
+    QTest::newRow("13 px") << 13;
+    QTest::newRow("21 px") << 21;
+}
+
+// In the box's font the sample agrees with the layout, so the check does not turn the measured
+// wrap off where it works.
+void TestPlainWrap::checksItselfAgainstTheLayout()
+{
+    QFETCH(const int, pixels);
+    QFont font = tagwell::ui::windowFont();
+    font.setPixelSize(pixels);
+    const PlainWrap plain(font);
+    QVERIFY(tagwell::ui::measuredWrapAgrees(plain, font));
+}
+
+// A measured wrap that disagrees with the layout by one line start is not used: every line is
+// laid out, and the lines are the layout's.
+void TestPlainWrap::fallsBackWhenItDisagrees_data()
+{
+    QTest::addColumn<bool>("disagree");
+    QTest::newRow("agrees: measured") << false;
+    QTest::newRow("disagrees: laid out") << true;
+}
+
+void TestPlainWrap::fallsBackWhenItDisagrees()
+{
+    QFETCH(const bool, disagree);
+    if (!tagwell::ui::measuredWrapQtSupported())
+        QSKIP("the measured wrap is never used with this Qt");
+    const auto restore = qScopeGuard([] { tagwell::ui::setMeasuredWrapReference(nullptr); });
+    if (disagree) {
+        tagwell::ui::setMeasuredWrapReference([](QStringView paragraph, const QFont &font,
+                                                 qreal width) {
+            std::vector<qsizetype> starts = tagwell::ui::layoutLineStarts(paragraph, font, width);
+            if (starts.size() > 2)
+                starts[1] += 1;
+            return starts;
+        });
+    }
+    const QString text = tagRun(2000, "picture");
+    TextStore store;
+    store.insert(0, text);
+    LineWrapper wrapper;
+    wrapper.setFont(tagwell::ui::windowFont());
+    wrapper.setLineWidth(177.5);
+    wrapper.wrapAll(store);
+    QCOMPARE(wrapper.usesMeasuredWrap(), !disagree);
+    QCOMPARE(wrapper.lineStarts(), laidOutStarts(text, wrapper.font(), 177.5));
 }
 
 QTEST_MAIN(TestPlainWrap)

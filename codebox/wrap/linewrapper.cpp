@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "linewrapper.h"
 
+#include "measuredwrap.h"
 #include "plainwrap.h"
 #include "textstore.h"
 #include "wraprules.h"
@@ -97,6 +98,17 @@ void LineWrapper::setFont(const QFont &font)
         return;
     m_font = font;
     m_plain.reset();
+    m_plainTried = false;
+}
+
+const PlainWrap *LineWrapper::measuredWrap() const
+{
+    // Measured and checked the first time it is needed: that takes some milliseconds.
+    if (!m_plainTried) {
+        m_plain = makeMeasuredWrap(m_font);
+        m_plainTried = true;
+    }
+    return m_plain.get();
 }
 
 void LineWrapper::wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
@@ -105,10 +117,7 @@ void LineWrapper::wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDir
 {
     // Short wraps, as after a keystroke, cost less laid out than looking for where the
     // paragraph started.
-    if (until - start >= measuredLength) {
-        // Measured the first time it is needed: that takes some milliseconds.
-        if (!m_plain)
-            m_plain = std::make_shared<const PlainWrap>(m_font);
+    if (until - start >= measuredLength && measuredWrap()) {
         wrapMeasured(text, start, direction, take);
     } else {
         wrapWindows(text, start, direction, take);
@@ -256,9 +265,10 @@ std::vector<qsizetype> LineWrapper::fullWrap(const TextStore &text) const
 {
     LineWrapper scratch;
     scratch.m_font = m_font;
-    if (!m_plain && text.size() >= measuredLength)
-        m_plain = std::make_shared<const PlainWrap>(m_font);
+    if (text.size() >= measuredLength)
+        static_cast<void>(measuredWrap()); // made here once, for this wrapper and the scratch one
     scratch.m_plain = m_plain;
+    scratch.m_plainTried = m_plainTried;
     scratch.setLineWidth(m_lineWidth);
     scratch.wrapAll(text);
     return scratch.m_starts;

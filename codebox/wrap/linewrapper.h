@@ -31,6 +31,9 @@ public:
     void update(const TextStore &text, qsizetype pos, qsizetype removed, qsizetype inserted);
     // The line starts of a wrap from scratch, leaving this one as it is.
     [[nodiscard]] std::vector<qsizetype> fullWrap(const TextStore &text) const;
+    // Whether long wraps go by measured widths: after the first long wrap, false where the
+    // measured wrap may not be used with this Qt or disagreed with the layout in this font.
+    [[nodiscard]] bool usesMeasuredWrap() const { return m_plain != nullptr; }
 
     [[nodiscard]] const std::vector<qsizetype> &lineStarts() const { return m_starts; }
     [[nodiscard]] qsizetype lineCount() const { return qsizetype(m_starts.size()); }
@@ -58,11 +61,15 @@ private:
                      const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
                      qsizetype firstWindow = 4096) const;
     [[nodiscard]] qsizetype paragraphFirstLine(const TextStore &text, qsizetype line) const;
+    // The measured wrap for the font, made the first time it is asked for, or null where it
+    // may not be used (measuredwrap.h).
+    [[nodiscard]] const PlainWrap *measuredWrap() const;
 
     QFont m_font;
     // Made for the font when a long wrap first needs it, and shared with the scratch wrappers
     // of fullWrap(), which would otherwise measure the font again.
     mutable std::shared_ptr<const PlainWrap> m_plain;
+    mutable bool m_plainTried = false;
     qreal m_lineWidth = 0;
     std::vector<qsizetype> m_starts{ 0 };
     // For each line, whether its paragraph runs right to left.
