@@ -57,8 +57,9 @@ QString frmHowTo::guideText()
         u"then you would put  Images/Folder1/ into the File Location ",
         u"box.",
         u" ",
-        u"       To set the number of images displayed in each row on your web site, enter the "
-        u"number of images that should appear in a row into the Break Number box.",
+        // One line of the text, split only here.
+        (u"       To set the number of images displayed in each row on your web site, enter the "
+         u"number of images that should appear in a row into the Break Number box."),
     };
     QString text;
     for (const char16_t *line : lines)
