@@ -149,6 +149,16 @@ bool EditHistory::tryMerge(const EditCommand &command)
     return true;
 }
 
+qsizetype EditHistory::heldLength() const
+{
+    qsizetype held = 0;
+    for (const EditStep &step : m_steps) {
+        for (const EditCommand &command : step.commands)
+            held += command.text.size();
+    }
+    return held;
+}
+
 void EditHistory::record(EditStep step)
 {
     if (step.commands.empty())

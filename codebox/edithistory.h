@@ -88,6 +88,9 @@ public:
     // The step to undo or redo; the history moves past it.
     [[nodiscard]] EditStep &takeUndo() { return m_steps[size_t(--m_state)]; }
     [[nodiscard]] EditStep &takeRedo() { return m_steps[size_t(m_state++)]; }
+    // How many characters of text the history holds copies of: those of deletions and of undone
+    // insertions, never those of insertions that are in the text.
+    [[nodiscard]] qsizetype heldLength() const;
 
 private:
     [[nodiscard]] bool tryMerge(const EditCommand &command);
