@@ -91,7 +91,8 @@ constexpr std::array<AsciiForm, 0x80> asciiForms = makeAsciiForms();
 // (general category Cf: direction controls, zero-width characters, U+FEFF, the soft hyphen and
 // the rest), blanks other than U+0020 (Zs) and the line and paragraph separators, as Unicode 14
 // assigns them. Written raw in a tag, they would hide part of the name, reorder the text around
-// it, or turn into a line break on the clipboard that a browser drops from the URL.
+// it, or turn into a line break on the clipboard that a browser drops from the URL. The codec's
+// test holds the list against the toolkit's own Unicode tables, so that a newer Unicode shows here.
 struct CodePointRange
 {
     char32_t first;
@@ -216,8 +217,9 @@ EncodedForm encodedForm(QStringView name, qsizetype i, char16_t (&scratch)[12])
             return { {}, 2 };
         return { percentForm(scratch, bytes, utf8Bytes(u, bytes)), 2 };
     }
-    // A lone surrogate that carries no byte stands as it is, as text from elsewhere may hold one.
-    if (QChar::isSurrogate(c) || !hiddenSet.contains(c))
+    // A lone surrogate that carries no byte is not in the set: it stands as it is, as text from
+    // elsewhere may hold one.
+    if (!hiddenSet.contains(c))
         return {};
     return { percentForm(scratch, bytes, utf8Bytes(c, bytes)) };
 }
@@ -433,7 +435,7 @@ void appendEncodedFileNameUtf8(QByteArray &out, QStringView name)
                 p += 5;
                 break;
             }
-        } else if (hiddenSet.contains(c) && !QChar::isSurrogate(c)) {
+        } else if (hiddenSet.contains(c)) { // never a surrogate
             percentUtf8(c);
         } else if (c < 0x800) {
             *p++ = char(0xC0 | (c >> 6));
