@@ -87,23 +87,141 @@ constexpr std::array<AsciiForm, 0x80> makeAsciiForms()
 
 constexpr std::array<AsciiForm, 0x80> asciiForms = makeAsciiForms();
 
-// How a character of a file name is written in a URL, or an empty view when it stands as it is.
-// `scratch` holds a percent form built on the fly.
-QStringView encodedForm(QStringView name, qsizetype i, char16_t (&scratch)[3])
+// The characters above ASCII that are not seen as themselves: C1 controls, format characters
+// (general category Cf: direction controls, zero-width characters, U+FEFF, the soft hyphen and
+// the rest), blanks other than U+0020 (Zs) and the line and paragraph separators, as Unicode 14
+// assigns them. Written raw in a tag, they would hide part of the name, reorder the text around
+// it, or turn into a line break on the clipboard that a browser drops from the URL. The codec's
+// test holds the list against the toolkit's own Unicode tables, so that a newer Unicode shows here.
+struct CodePointRange
+{
+    char32_t first;
+    char32_t last;
+};
+
+constexpr CodePointRange hiddenRanges[] = {
+    { 0x0080, 0x00A0 },   { 0x00AD, 0x00AD },   { 0x0600, 0x0605 },   { 0x061C, 0x061C },
+    { 0x06DD, 0x06DD },   { 0x070F, 0x070F },   { 0x0890, 0x0891 },   { 0x08E2, 0x08E2 },
+    { 0x1680, 0x1680 },   { 0x180E, 0x180E },   { 0x2000, 0x200F },   { 0x2028, 0x202F },
+    { 0x205F, 0x2064 },   { 0x2066, 0x206F },   { 0x3000, 0x3000 },   { 0xFEFF, 0xFEFF },
+    { 0xFFF9, 0xFFFB },   { 0x110BD, 0x110BD }, { 0x110CD, 0x110CD }, { 0x13430, 0x13438 },
+    { 0x1BCA0, 0x1BCA3 }, { 0x1D173, 0x1D17A }, { 0xE0001, 0xE0001 }, { 0xE0020, 0xE007F },
+};
+
+// The same set as a bit per code point, held only for the few blocks of 256 that hold any of
+// them: one look-up for every character of a name, whatever its script.
+class HiddenSet
+{
+public:
+    constexpr HiddenSet()
+    {
+        for (const CodePointRange &range : hiddenRanges) {
+            for (char32_t c = range.first; c <= range.last; ++c) {
+                uchar &page = m_pageOf[c >> 8];
+                if (page == 0)
+                    page = ++m_pages;
+                m_bits[page - 1][(c >> 6) & 3] |= quint64(1) << (c & 63);
+            }
+        }
+    }
+
+    [[nodiscard]] constexpr bool contains(char32_t c) const
+    {
+        const uchar page = m_pageOf[c >> 8];
+        return page != 0 && ((m_bits[page - 1][(c >> 6) & 3] >> (c & 63)) & 1) != 0;
+    }
+
+private:
+    static constexpr int maxPages = 16;
+    std::array<uchar, 0x1100> m_pageOf{};
+    std::array<std::array<quint64, 4>, maxPages> m_bits{};
+    uchar m_pages = 0;
+};
+
+constexpr HiddenSet hiddenSet;
+
+static_assert(hiddenSet.contains(0x2028) && hiddenSet.contains(0x202E) && hiddenSet.contains(0xA0)
+              && hiddenSet.contains(0xE007F) && !hiddenSet.contains(0xE9)
+              && !hiddenSet.contains(0x4E2D) && !hiddenSet.contains(0x1F600));
+
+// A blank that starts a name would be stripped from the URL by a browser when the File location
+// is empty, so that the tag named another file.
+bool isLeadingBlank(QStringView name, qsizetype i)
+{
+    return i == 0 && !name.isEmpty() && name[0] == u' ';
+}
+
+// How the characters of a file name at `i` are written in a URL, and how many code units they
+// take (two for a surrogate pair). An empty text means they stand as they are. `scratch` holds a
+// percent form built on the fly: up to four bytes of UTF-8, three characters each.
+struct EncodedForm
+{
+    QStringView text;
+    qsizetype units = 1;
+};
+
+QStringView percentForm(char16_t *scratch, const uchar *bytes, int count)
+{
+    for (int b = 0; b < count; ++b) {
+        scratch[3 * b] = u'%';
+        scratch[3 * b + 1] = hexDigits[bytes[b] >> 4].unicode();
+        scratch[3 * b + 2] = hexDigits[bytes[b] & 0xF].unicode();
+    }
+    return QStringView(scratch, 3 * count);
+}
+
+// The UTF-8 bytes of `c` at `out`; gives how many.
+int utf8Bytes(char32_t c, uchar *out)
+{
+    if (c < 0x80) {
+        out[0] = uchar(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = uchar(0xC0 | (c >> 6));
+        out[1] = uchar(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = uchar(0xE0 | (c >> 12));
+        out[1] = uchar(0x80 | ((c >> 6) & 0x3F));
+        out[2] = uchar(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = uchar(0xF0 | (c >> 18));
+    out[1] = uchar(0x80 | ((c >> 12) & 0x3F));
+    out[2] = uchar(0x80 | ((c >> 6) & 0x3F));
+    out[3] = uchar(0x80 | (c & 0x3F));
+    return 4;
+}
+
+EncodedForm encodedForm(QStringView name, qsizetype i, char16_t (&scratch)[12])
 {
     const char16_t c = name[i].unicode();
-    int byte = escapedByte(name, i);
-    if (byte < 0) {
-        if (c >= 0x80 || asciiForms[c] == AsciiForm::Plain)
-            return {};
+    uchar bytes[4];
+    if (c < 0x80) {
         if (asciiForms[c] == AsciiForm::Entity)
-            return u"&amp;";
-        byte = c;
+            return { u"&amp;" };
+        if (asciiForms[c] == AsciiForm::Plain && !isLeadingBlank(name, i))
+            return {};
+        bytes[0] = uchar(c);
+        return { percentForm(scratch, bytes, 1) };
     }
-    scratch[0] = u'%';
-    scratch[1] = hexDigits[byte >> 4].unicode();
-    scratch[2] = hexDigits[byte & 0xF].unicode();
-    return QStringView(scratch, 3);
+    if (const int byte = escapedByte(name, i); byte >= 0) {
+        bytes[0] = uchar(byte);
+        return { percentForm(scratch, bytes, 1) };
+    }
+    if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+        const char32_t u = QChar::surrogateToUcs4(c, name[i + 1].unicode());
+        if (!hiddenSet.contains(u))
+            return { {}, 2 };
+        return { percentForm(scratch, bytes, utf8Bytes(u, bytes)), 2 };
+    }
+    // A lone surrogate that carries no byte is not in the set: it stands as it is, as text from
+    // elsewhere may hold one.
+    if (!hiddenSet.contains(c))
+        return {};
+    return { percentForm(scratch, bytes, utf8Bytes(c, bytes)) };
 }
 
 int hexValue(QChar c)
@@ -230,44 +348,47 @@ QString printableFileName(QStringView name)
 qsizetype encodedFileNameLength(QStringView name)
 {
     qsizetype length = 0;
-    char16_t scratch[3];
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QStringView form = encodedForm(name, i, scratch);
-        length += form.isEmpty() ? 1 : form.size();
+    char16_t scratch[12];
+    for (qsizetype i = 0; i < name.size();) {
+        const EncodedForm form = encodedForm(name, i, scratch);
+        length += form.text.isEmpty() ? form.units : form.text.size();
+        i += form.units;
     }
     return length;
 }
 
 void appendEncodedFileName(QString &out, QStringView name)
 {
-    char16_t scratch[3];
+    char16_t scratch[12];
     qsizetype plainStart = 0;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QStringView form = encodedForm(name, i, scratch);
-        if (form.isEmpty())
+    for (qsizetype i = 0; i < name.size();) {
+        const EncodedForm form = encodedForm(name, i, scratch);
+        i += form.units;
+        if (form.text.isEmpty())
             continue;
-        out.append(name.sliced(plainStart, i - plainStart));
-        out.append(form);
-        plainStart = i + 1;
+        out.append(name.sliced(plainStart, i - form.units - plainStart));
+        out.append(form.text);
+        plainStart = i;
     }
     out.append(name.sliced(plainStart));
 }
 
 QChar *writeEncodedFileName(QChar *out, QStringView name)
 {
-    char16_t scratch[3];
+    char16_t scratch[12];
     qsizetype plainStart = 0;
     const auto put = [&out](QStringView part) {
         std::copy(part.begin(), part.end(), out);
         out += part.size();
     };
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QStringView form = encodedForm(name, i, scratch);
-        if (form.isEmpty())
+    for (qsizetype i = 0; i < name.size();) {
+        const EncodedForm form = encodedForm(name, i, scratch);
+        i += form.units;
+        if (form.text.isEmpty())
             continue;
-        put(name.sliced(plainStart, i - plainStart));
-        put(form);
-        plainStart = i + 1;
+        put(name.sliced(plainStart, i - form.units - plainStart));
+        put(form.text);
+        plainStart = i;
     }
     put(name.sliced(plainStart));
     return out;
@@ -285,9 +406,21 @@ void appendEncodedFileNameUtf8(QByteArray &out, QStringView name)
         *p++ = char(hexDigits[byte >> 4].unicode());
         *p++ = char(hexDigits[byte & 0xF].unicode());
     };
+    // A character that is not seen as itself: its UTF-8 bytes, percent-encoded.
+    const auto percentUtf8 = [&percent](char32_t c) {
+        uchar bytes[4];
+        const int count = utf8Bytes(c, bytes);
+        for (int b = 0; b < count; ++b)
+            percent(bytes[b]);
+    };
     const char16_t *in = name.utf16();
     const qsizetype size = name.size();
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+    if (isLeadingBlank(name, 0)) {
+        percent(' ');
+        i = 1;
+    }
+    for (; i < size; ++i) {
         const char16_t c = in[i];
         if (c < 0x80) {
             switch (asciiForms[c]) {
@@ -302,6 +435,8 @@ void appendEncodedFileNameUtf8(QByteArray &out, QStringView name)
                 p += 5;
                 break;
             }
+        } else if (hiddenSet.contains(c)) { // never a surrogate
+            percentUtf8(c);
         } else if (c < 0x800) {
             *p++ = char(0xC0 | (c >> 6));
             *p++ = char(0x80 | (c & 0x3F));
@@ -311,6 +446,10 @@ void appendEncodedFileNameUtf8(QByteArray &out, QStringView name)
             *p++ = char(0x80 | (c & 0x3F));
         } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
             const char32_t u = QChar::surrogateToUcs4(c, in[++i]);
+            if (hiddenSet.contains(u)) {
+                percentUtf8(u);
+                continue;
+            }
             *p++ = char(0xF0 | (u >> 18));
             *p++ = char(0x80 | ((u >> 12) & 0x3F));
             *p++ = char(0x80 | ((u >> 6) & 0x3F));
@@ -351,13 +490,17 @@ std::optional<QByteArray> decodeTagSource(QStringView source)
                 return std::nullopt;
             bytes.append('&');
             i += 4;
-        } else if (c.unicode() < 0x80 && asciiForms[c.unicode()] != AsciiForm::Plain) {
+        } else if (c.unicode() < 0x80
+                   && (asciiForms[c.unicode()] != AsciiForm::Plain || isLeadingBlank(source, i))) {
             return std::nullopt; // a character that the URL form always encodes
         } else if (c.isHighSurrogate() && i + 1 < source.size() && source[i + 1].isLowSurrogate()) {
-            appendUtf8(bytes, QChar::surrogateToUcs4(c, source[i + 1]));
+            const char32_t u = QChar::surrogateToUcs4(c, source[i + 1]);
+            if (hiddenSet.contains(u))
+                return std::nullopt;
+            appendUtf8(bytes, u);
             ++i;
-        } else if (c.isSurrogate()) {
-            return std::nullopt; // escaped bytes are always written as %XX
+        } else if (c.isSurrogate() || hiddenSet.contains(c.unicode())) {
+            return std::nullopt; // escaped bytes and hidden characters are always written as %XX
         } else {
             appendUtf8(bytes, c.unicode());
         }

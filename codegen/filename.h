@@ -36,8 +36,13 @@ namespace tagwell {
 [[nodiscard]] QString printableFileName(QStringView name);
 
 // The file name as it may stand in a tag's URL: the characters that would end the attribute,
-// start an entity or change which file the URL names are percent-encoded ("&" becomes "&amp;");
-// an escaped byte is written as its own %XX. Everything else is left alone.
+// start an entity or change which file the URL names are percent-encoded ("&" becomes "&amp;"),
+// and so is every character that is not seen as itself, as the %XX of its UTF-8 bytes: C0 and C1
+// controls, the line and paragraph separators, format characters (general category Cf: direction
+// controls, zero-width characters, U+FEFF, the soft hyphen and the rest), blanks other than
+// U+0020, and a U+0020 that starts the name, which a browser would strip. An escaped byte is
+// written as its own %XX. Everything else, letters and marks of any script included, is left
+// alone.
 [[nodiscard]] QString encodeFileName(QStringView name);
 [[nodiscard]] qsizetype encodedFileNameLength(QStringView name);
 void appendEncodedFileName(QString &out, QStringView name);
@@ -50,11 +55,13 @@ QChar *writeEncodedFileName(QChar *out, QStringView name);
 // U+FFFD, as fileNameBytes() writes it.
 void appendEncodedFileNameUtf8(QByteArray &out, QStringView name);
 
-// The most bytes appendEncodedFileNameUtf8() writes for one UTF-16 code unit ("&" as "&amp;").
-inline constexpr qsizetype maxEncodedUtf8PerCodeUnit = 5;
+// The most bytes appendEncodedFileNameUtf8() writes for one UTF-16 code unit (a hidden character
+// of the BMP as three %XX).
+inline constexpr qsizetype maxEncodedUtf8PerCodeUnit = 9;
 
 // The inverse of encodeFileName(): the name's bytes from its form in a tag's URL, or nothing when
-// the text holds what no encoded name may hold.
+// the text holds what no encoded name may hold (a raw quote, control, hidden character or
+// leading blank, a lone surrogate, a cut-off or lower-case %XX, a bare "&").
 [[nodiscard]] std::optional<QByteArray> decodeTagSource(QStringView source);
 
 } // namespace tagwell

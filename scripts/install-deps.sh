@@ -5,7 +5,8 @@
 #                                windows use, and rsvg-convert, which renders the icons
 #   install-deps.sh test         also what the tests drive and check with: Xvfb, xdotool, xclip,
 #                                clang's sanitizers, the metadata validators, cpack's and
-#                                lintian's helpers, and clang-format, which checks the layout
+#                                lintian's helpers, clang-format, which checks the layout,
+#                                and chromium, which loads the tags' URLs
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland fontconfig fonts-dejavu-core
@@ -18,7 +19,7 @@ for group in "$@"; do
         test_group=true
         packages+=(xvfb xauth xdotool xclip clang util-linux python3
             desktop-file-utils appstream lintian dpkg-dev fakeroot file binutils man-db time
-            clang-format git)
+            clang-format git chromium)
         ;;
     *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
     esac

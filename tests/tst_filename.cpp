@@ -16,6 +16,7 @@ private slots:
     void displayNameHidesEscapes();
     void nameEncoding_data();
     void nameEncoding();
+    void hiddenCharactersAreTheUnicodeCategories();
     void tagSourceRefusesWhatNoNameHolds_data();
     void tagSourceRefusesWhatNoNameHolds();
     void printableFormEscapesControls_data();
@@ -64,6 +65,10 @@ void TestFileName::bytesSurviveTheRoundTrip_data()
                                                         "b.gif");
     QTest::newRow("U+FEFF after a byte that is not UTF-8") << QByteArray("c\xFF\xEF\xBB\xBF.gif");
     QTest::newRow("only U+FEFF") << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("hidden characters") << QByteArray(" a\xE2\x80\xA8"
+                                                     "b\xE2\x80\xAE"
+                                                     "c\xC2\x85\xC2\xA0\xF3\xA0\x81\x81.gif");
+    QTest::newRow("a hidden character cut off") << QByteArray("a\xE2\x80.gif");
     QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9");
     QTest::newRow("outside the BMP") << QByteArray("\xF0\x9F\x90\x88.gif");
     QTest::newRow("cut-off sequence at the end") << QByteArray("a\xE2\x82");
@@ -114,9 +119,56 @@ void TestFileName::nameEncoding_data()
     QTest::newRow("bytes that are not UTF-8") << decodeFileName("a\xE9\xFF.gif") << "a%E9%FF.gif";
     QTest::newRow("U+FEFF at the start") << decodeFileName("\xEF\xBB\xBF"
                                                            "a.gif")
-                                         << QStringLiteral("\uFEFFa.gif");
+                                         << "%EF%BB%BFa.gif";
     QTest::newRow("U+FEFF after a byte that is not UTF-8")
-            << decodeFileName("c\xFF\xEF\xBB\xBF.gif") << "c%FF\uFEFF.gif";
+            << decodeFileName("c\xFF\xEF\xBB\xBF.gif") << "c%FF%EF%BB%BF.gif";
+    QTest::newRow("U+FEFF inside") << "a\uFEFFb.gif"
+                                   << "a%EF%BB%BFb.gif";
+
+    // What is not seen as itself: as the %XX of its UTF-8 bytes.
+    QTest::newRow("line separator, which the clipboard makes a line feed") << "a\u2028b.gif"
+                                                                           << "a%E2%80%A8b.gif";
+    QTest::newRow("paragraph separator") << "a\u2029b.gif"
+                                         << "a%E2%80%A9b.gif";
+    QTest::newRow("C1 controls, NEL included") << QString("a") + QChar(0x85) + QChar(0x9B) + "b.gif"
+                                               << "a%C2%85%C2%9Bb.gif";
+    QTest::newRow("right-to-left override, which shows 'fig.exe' as 'exe.gif'")
+            << "fig\u202Eexe.gif"
+            << "fig%E2%80%AEexe.gif";
+    QTest::newRow("embeddings, pop and the other override")
+            << "\u202A\u202B\u202C\u202D.gif"
+            << "%E2%80%AA%E2%80%AB%E2%80%AC%E2%80%AD.gif";
+    QTest::newRow("isolates") << "\u2066\u2067\u2068\u2069.gif"
+                              << "%E2%81%A6%E2%81%A7%E2%81%A8%E2%81%A9.gif";
+    QTest::newRow("direction marks") << "\u200E\u200F\u061C.gif"
+                                     << "%E2%80%8E%E2%80%8F%D8%9C.gif";
+    QTest::newRow("zero-width characters") << "a\u200B\u200C\u200D\u2060b.gif"
+                                           << "a%E2%80%8B%E2%80%8C%E2%80%8D%E2%81%A0b.gif";
+    QTest::newRow("soft hyphen") << "soft\u00ADhyphen.gif"
+                                 << "soft%C2%ADhyphen.gif";
+    QTest::newRow("other format characters, outside the BMP too")
+            << QString::fromUcs4(U"a\uFFF9\U0001D173\U000E0041\U000E007F.gif")
+            << "a%EF%BF%B9%F0%9D%85%B3%F3%A0%81%81%F3%A0%81%BF.gif";
+    QTest::newRow("blanks other than U+0020")
+            << "a\u00A0b\u2003c\u3000d\u202Fe\u205Ff\u1680.gif"
+            << "a%C2%A0b%E2%80%83c%E3%80%80d%E2%80%AFe%E2%81%9Ff%E1%9A%80.gif";
+    QTest::newRow("blank at the start, which a browser strips") << " a.gif"
+                                                                << "%20a.gif";
+    QTest::newRow("blanks at the start: the first is enough") << "  a.gif"
+                                                              << "%20 a.gif";
+    QTest::newRow("only a blank") << " "
+                                  << "%20";
+    QTest::newRow("hidden character next to escaped bytes")
+            << decodeFileName("\xFF\xE2\x80\xA8\xFE") << "%FF%E2%80%A8%FE";
+
+    // Seen as themselves, or as a box: left alone.
+    QTest::newRow("combining mark and variation selector") << "e\u0301\u2764\uFE0F.gif"
+                                                           << "e\u0301\u2764\uFE0F.gif";
+    QTest::newRow("right-to-left letters") << "\u05D0\u05D1 \u0627.gif"
+                                           << "\u05D0\u05D1 \u0627.gif";
+    QTest::newRow("private use, noncharacter and unassigned")
+            << QString::fromUcs4(U"\uE000\uFDD0\u0378\U0010FFFD.gif")
+            << QString::fromUcs4(U"\uE000\uFDD0\u0378\U0010FFFD.gif");
     QTest::newRow("letter whose low surrogate looks like an escaped byte")
             << QString::fromUcs4(U"\U00072CB2.gif") << QString::fromUcs4(U"\U00072CB2.gif");
     QTest::newRow("escaped byte right after a letter outside the BMP")
@@ -132,10 +184,43 @@ void TestFileName::nameEncoding()
     QFETCH(QString, encoded);
     QCOMPARE(encodeFileName(name), encoded);
     QCOMPARE(encodedFileNameLength(name), encoded.size());
+    QString written(encoded.size(), u'-');
+    QCOMPARE(writeEncodedFileName(written.data(), name), written.constData() + written.size());
+    QCOMPARE(written, encoded);
     QByteArray utf8("after ");
     appendEncodedFileNameUtf8(utf8, name);
     QCOMPARE(utf8, "after " + encoded.toUtf8());
     QCOMPARE(decodeTagSource(encoded), std::optional<QByteArray>(fileNameBytes(name)));
+}
+
+void TestFileName::hiddenCharactersAreTheUnicodeCategories()
+{
+    // Every code point above ASCII is encoded exactly when the toolkit's Unicode tables call it a
+    // control, a format character, a separator or a blank, in both forms.
+    QByteArray utf8;
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const QChar::Category category = QChar::category(c);
+        const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format
+                || category == QChar::Separator_Space || category == QChar::Separator_Line
+                || category == QChar::Separator_Paragraph;
+        // Not through fromUcs4(), which drops a leading U+FEFF.
+        const bool pair = QChar::requiresSurrogates(c);
+        const char16_t units[2] = { pair ? QChar::highSurrogate(c) : char16_t(c),
+                                    pair ? QChar::lowSurrogate(c) : u'\0' };
+        const QString name = QStringView(units, pair ? 2 : 1).toString();
+        utf8.resize(0);
+        appendEncodedFileNameUtf8(utf8, name);
+        const QByteArray raw = name.toUtf8();
+        if ((encodedFileNameLength(name) != name.size()) != hidden
+            || utf8 != (hidden ? raw.toPercentEncoding("", "", '%') : raw))
+            QFAIL(qPrintable(QStringLiteral("U+%1 (category %2) is %3: %4")
+                                     .arg(uint(c), 4, 16, QChar(u'0'))
+                                     .arg(int(category))
+                                     .arg(hidden ? "not encoded" : "encoded")
+                                     .arg(QString::fromLatin1(utf8))));
+    }
 }
 
 void TestFileName::tagSourceRefusesWhatNoNameHolds_data()
@@ -150,6 +235,12 @@ void TestFileName::tagSourceRefusesWhatNoNameHolds_data()
     QTest::newRow("lower-case hex") << "a%e9";
     QTest::newRow("control character") << "a\tb";
     QTest::newRow("lone surrogate") << QString(QChar(0xDCE9));
+    QTest::newRow("raw line separator") << "a\u2028b";
+    QTest::newRow("raw override") << "a\u202Eb";
+    QTest::newRow("raw U+FEFF") << QString(QChar(0xFEFF)) + "a";
+    QTest::newRow("raw no-break space") << "a\u00A0b";
+    QTest::newRow("raw tag character") << QString::fromUcs4(U"a\U000E0041");
+    QTest::newRow("raw blank at the start") << " a";
 }
 
 void TestFileName::tagSourceRefusesWhatNoNameHolds()

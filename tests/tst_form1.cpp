@@ -785,7 +785,7 @@ void TestForm1::printCodeKeepsEveryByteOfNames()
     QCOMPARE(listed(child<FileListBox>("File1")),
              (QStringList{ QStringLiteral("c\uFFFD\uFEFF.gif"), QStringLiteral("\uFEFFa.gif") }));
     QCOMPARE(child<CodeBox>("Text1")->text(),
-             QStringLiteral("<IMG SRC=\"c%FF\uFEFF.gif\" > <IMG SRC=\"\uFEFFa.gif\" > "));
+             QStringLiteral("<IMG SRC=\"c%FF%EF%BB%BF.gif\" > <IMG SRC=\"%EF%BB%BFa.gif\" > "));
 }
 
 QTEST_MAIN(TestForm1)

@@ -14,6 +14,18 @@ QString tag(const QString &source, bool withBreak)
     return QStringLiteral("<IMG SRC=\"") + source + (withBreak ? "\" > <BR> " : "\" > ");
 }
 
+// Names that hold characters not seen as themselves, in the BMP and outside it, and a leading
+// blank.
+QStringList hiddenNames()
+{
+    return { " a.gif",
+             "b\u2028\u2029.gif",
+             "fig\u202Eexe.gif",
+             "\u00A0\u00AD\u0085.gif",
+             QString::fromUcs4(U"flag\U000E0067\U000E007F.gif"),
+             "z\u200D\u3000.gif" };
+}
+
 QStringList numberedNames(int count)
 {
     QStringList names;
@@ -94,6 +106,9 @@ void TestTagGenerator::locationIsVerbatim_data()
                             << "images/animals/a.gif";
     QTest::newRow("quotes, blanks and backslashes unchanged") << "C:\\my \"pics\"/ & #"
                                                               << "C:\\my \"pics\"/ & #a.gif";
+    QTest::newRow("leading blank and hidden characters unchanged: the user's own text")
+            << " \u2028\u202E\u00A0/"
+            << " \u2028\u202E\u00A0/a.gif";
 }
 
 void TestTagGenerator::locationIsVerbatim()
@@ -110,10 +125,10 @@ void TestTagGenerator::emptyListWritesNothing()
 
 void TestTagGenerator::namesAreEncoded()
 {
-    const QStringList names{ "x\" onerror=\"y.gif", decodeFileName("a\xE9.gif") };
+    const QStringList names{ "x\" onerror=\"y.gif", decodeFileName("a\xE9.gif"), " \u2028.gif" };
     QCOMPARE(generateTags(names, u"x/", 1),
-             tag("x/" + encodeFileName(names[0]), true)
-                     + tag("x/" + encodeFileName(names[1]), true));
+             tag("x/" + encodeFileName(names[0]), true) + tag("x/" + encodeFileName(names[1]), true)
+                     + tag("x/%20%E2%80%A8.gif", true));
 }
 
 void TestTagGenerator::lengthIsExact_data()
@@ -128,6 +143,7 @@ void TestTagGenerator::lengthIsExact_data()
     QTest::newRow("breaks everywhere") << numberedNames(5) << "L/" << -4;
     QTest::newRow("encoded names")
             << QStringList{ "a&b.gif", "c%#.gif", decodeFileName("\xFF.gif") } << "\u00E9/" << 1;
+    QTest::newRow("names with hidden characters") << hiddenNames() << "" << 2;
 }
 
 void TestTagGenerator::lengthIsExact()
@@ -155,6 +171,8 @@ void TestTagGenerator::streamGivesTheSameBytes_data()
             << awkward + awkward + awkward << "L/" << -1 << 7;
     QTest::newRow("location longer than a block")
             << numberedNames(3) << QString(100, u'x') + "/" << 0 << 16;
+    QTest::newRow("blocks that cut the escapes of hidden characters")
+            << hiddenNames() + hiddenNames() << "" << 3 << 5;
     QTest::newRow("name longer than a block")
             << QStringList{ "&&&&&&&&&&.gif", "b.gif" } << "" << 2 << 8;
 }

@@ -253,9 +253,8 @@ void TestTagwellPrint::bytesInArguments_data()
             << QByteArray("<IMG SRC=\"\xEF\xBB\xBFL/plain.gif\" > \n");
     QTest::newRow("names with U+FEFF and bytes that are not UTF-8")
             << QList<QByteArray>{ "names" }
-            << QByteArray("<IMG SRC=\"b.gif\" > <IMG SRC=\"c%FF\xEF\xBB\xBF.gif\" > "
-                          "<IMG SRC=\"\xEF\xBB\xBF"
-                          "a.gif\" > \n");
+            << QByteArray("<IMG SRC=\"b.gif\" > <IMG SRC=\"c%FF%EF%BB%BF.gif\" > "
+                          "<IMG SRC=\"%EF%BB%BFa.gif\" > \n");
     QTest::newRow("folder named like an option, after --")
             << QList<QByteArray>{ "--", "-n" } << QByteArray("<IMG SRC=\"dash.gif\" > \n");
     QTest::newRow("folder named by a blank")

@@ -21,6 +21,11 @@ if [ "$count" -eq 0 ]; then
     for name in 'b.gif' 'A.GIF' 'x" onerror="y.gif' 'a&copy.gif' 'c#1.gif' 'é è.gif' 'skip.png'; do
         : >"$folder/$name"
     done
+    # Characters not seen as themselves: a line separator (which the box would copy as a line
+    # feed), a leading blank and a right-to-left override, given as UTF-8 bytes whatever the locale.
+    for name in $'line\xe2\x80\xa8sep.gif' ' lead.gif' $'fig\xe2\x80\xaeexe.gif'; do
+        : >"$folder/$name"
+    done
 else
     (cd "$folder" && seq -f 'picture %06g.gif' 1 "$count" | xargs -d '\n' touch)
 fi
