@@ -113,6 +113,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // The screen reader's view reads the text and its units as the box's own moves find them.
+    friend class CodeBoxAccessible;
+
     enum class Unit { Character, Word, Line };
 
     // One edit: `removeLength` characters at `pos` replaced with `insert`.
@@ -199,5 +202,8 @@ private:
     QString m_preedit;
     QList<QInputMethodEvent::Attribute> m_preeditAttributes;
 };
+
+// The characters that a move by words steps over on their own, as a text layout does.
+[[nodiscard]] bool isWordSeparator(QChar c);
 
 } // namespace tagwell::ui
