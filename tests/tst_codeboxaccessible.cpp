@@ -324,16 +324,17 @@ void TestCodeBoxAccessible::unitsAsInPlainTextEdit()
     QCOMPARE(box->characterCount(), plain->characterCount());
     for (int offset = 0; offset <= text.size(); ++offset) {
         for (const Side side : { Side::At, Side::Before, Side::After }) {
-            const Unit ours = unitOf(box, side, offset, type);
-            Unit expected = unitOf(plain, side, offset, type);
             // Before the first unit and after the last there is none, and the box answers with
             // nothing; the plain text editor's interface answers with the unit at the offset
-            // again, so that a reader stepping on by it would never leave the last line.
+            // again (warning of a cursor moved to -1 before the first), so that a reader
+            // stepping on by it would never leave the last line.
             const Unit at = unitOf(box, Side::At, offset, type);
-            if (side == Side::Before && at.start == 0)
-                expected = Unit{};
+            const Unit ours = unitOf(box, side, offset, type);
+            Unit expected;
             if (side == Side::After && at.end == text.size())
                 expected = Unit{ QString(), int(text.size()), int(text.size()) };
+            else if (side != Side::Before || at.start > 0)
+                expected = unitOf(plain, side, offset, type);
             const QString what =
                     QStringLiteral("%1 offset %2: %3 where the plain text editor gives %4")
                             .arg(side == Side::At               ? QStringLiteral("at")
@@ -497,7 +498,13 @@ void TestCodeBoxAccessible::selectionEventsAsInPlainTextEdit()
                                     .arg(k.name)
                                     .arg(box.selectionChanges - boxBefore)
                                     .arg(plain.selectionChanges - plainBefore)));
-        QCOMPARE(box.caret, plain.caret);
+        // The caret event tells where the caret went, also where the plain text editor sends
+        // none (Ctrl+A).
+        QVERIFY2(box.caret == m_box->position(),
+                 qPrintable(QStringLiteral("%1: caret told at %2, the box has it at %3")
+                                    .arg(k.name)
+                                    .arg(box.caret)
+                                    .arg(m_box->position())));
     }
 }
 

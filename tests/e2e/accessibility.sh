@@ -7,11 +7,12 @@
 # the bus must be one visual line of the code box.
 #
 # usage: accessibility.sh TAGWELL TAGWELL_PRINT
+#        accessibility.sh --run PROGRAM [ARGUMENTS...]
+#   the second runs PROGRAM (a test program) on the same display and buses with the bridge on,
+#   with TAGWELL_A11Y_BRIDGE set, and ends with its status.
 # Exits 77 (skipped) when a tool is missing (scripts/install-deps.sh test).
 set -euo pipefail
 
-tagwell=$(realpath "$1")
-print=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 # Debian's Python, which has the AT-SPI introspection data, whatever python3 comes first.
 python=/usr/bin/python3
@@ -32,6 +33,15 @@ fi
 
 . "$here/session.sh"
 
+if [ "$1" = --run ]; then
+    program=$(realpath "$2")
+    shift 2
+else
+    program=''
+    tagwell=$(realpath "$1")
+    print=$(realpath "$2")
+fi
+
 launcher_pid='' listener_pid='' xclip_pid=''
 stop_helpers() {
     local pid
@@ -50,16 +60,23 @@ fail() {
     session_fail "$@"
 }
 
+start_display
+"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+launcher_pid=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+if [ -n "$program" ]; then
+    status=0
+    TAGWELL_A11Y_BRIDGE=1 timeout -k 5 240 "$program" "$@" || status=$?
+    exit "$status"
+fi
+
 folder="$work/pictures"
 mkdir -p "$folder" "$work/cwd"
 for i in $(seq 1 12); do : >"$folder/picture $i.gif"; done
 code="$work/code"
 "$print" -n "$folder" >"$code"
 length=$(wc -c <"$code")
-
-start_display
-"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-launcher_pid=$!
 
 events="$work/events"
 : >"$events"
@@ -71,7 +88,6 @@ listening() {
 }
 wait_until 60 "listener on the accessibility bus" listening
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_tagwell "$tagwell" "$work/cwd"
 # saw LINE: the listener has had the event LINE ("EVENT DETAIL1 DETAIL2") from the code box.
 saw() { running && grep -qxF "$1" "$events"; }
