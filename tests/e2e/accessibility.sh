@@ -130,8 +130,7 @@ wait_until 30 "caret move on Ctrl+End" last_is "object:text-caret-moved $((lengt
 menu e c
 wait_until 30 "delete of the whole code on Clear Code" \
     saw "object:text-changed:delete 0 $((length + 3))"
-sleep 0.5
-running
+wait_until 30 "caret move to the start after Clear Code" last_is "object:text-caret-moved 0 0"
 
 # A paste into the emptied box.
 printf 'pasted text' >"$work/paste"
