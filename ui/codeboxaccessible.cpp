@@ -200,6 +200,7 @@ QString CodeBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTyp
 QString CodeBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int *startOffset, int *endOffset) const
 {
+    // Before the first unit there is none: at -1 the unit is empty.
     const auto unit = unitAt(offset, boundaryType);
     return unitText(unitAt(unit.first - 1, boundaryType), startOffset, endOffset);
 }
