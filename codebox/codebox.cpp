@@ -19,6 +19,25 @@ namespace {
 // The space a text document leaves around its text.
 constexpr int documentMargin = 4;
 
+// Tells screen readers that `removed` at `pos` was replaced with `inserted`, in the event class
+// that each kind of change has: the bridge to them reads the event as that class.
+void announceTextChange(QObject *box, qsizetype pos, const QString &removed,
+                        const QString &inserted)
+{
+    if (removed.isEmpty() && inserted.isEmpty())
+        return;
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(box, int(pos), inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(box, int(pos), removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(box, int(pos), removed, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 } // namespace
 
 CodeBox::CodeBox(QWidget *parent) : QAbstractScrollArea(parent)
@@ -66,6 +85,10 @@ QString CodeBox::selectedText() const
 
 void CodeBox::setText(const QString &text)
 {
+    const qsizetype oldPosition = m_position;
+    const bool hadSelection = hasSelection();
+    // Only a listener needs the old text, which can be megabytes.
+    const QString removed = QAccessible::isActive() ? m_text.text() : QString();
     m_text.clear();
     m_origins.clear();
     m_history.clear();
@@ -76,8 +99,15 @@ void CodeBox::setText(const QString &text)
     m_wrapper.wrapAll(m_text);
     verticalScrollBar()->setValue(0);
     if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::TextUpdated);
-        QAccessible::updateAccessibility(&event);
+        announceTextChange(this, 0, removed, text);
+        if (oldPosition != 0) {
+            QAccessibleTextCursorEvent event(this, 0);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (hadSelection) {
+            QAccessibleTextSelectionEvent event(this, 0, 0);
+            QAccessible::updateAccessibility(&event);
+        }
     }
     afterTextChange();
     emit selectionChanged();
@@ -164,8 +194,11 @@ void CodeBox::selectionUpdated(qsizetype oldPosition, qsizetype oldAnchor)
             QAccessibleTextCursorEvent event(this, int(m_position));
             QAccessible::updateAccessibility(&event);
         }
-        QAccessibleTextSelectionEvent event(this, int(selectionStart()), int(selectionEnd()));
-        QAccessible::updateAccessibility(&event);
+        // The selection changed only if there is one now or there was one before.
+        if (hasSelection() || oldPosition != oldAnchor) {
+            QAccessibleTextSelectionEvent event(this, int(selectionStart()), int(selectionEnd()));
+            QAccessible::updateAccessibility(&event);
+        }
     }
     if (oldPosition != m_position)
         emit cursorPositionChanged();

@@ -115,6 +115,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // The screen reader's view reads the text and its units as the box's own moves find them.
+    friend class CodeBoxAccessible;
+
     enum class Unit { Character, Word, Line };
 
     // One edit: `removeLength` characters at `pos` replaced with `insert`.
@@ -201,5 +204,8 @@ private:
     QString m_preedit;
     QList<QInputMethodEvent::Attribute> m_preeditAttributes;
 };
+
+// The characters that a move by words steps over on their own, as a text layout does.
+[[nodiscard]] bool isWordSeparator(QChar c);
 
 } // namespace tagwell::ui

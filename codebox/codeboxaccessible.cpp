@@ -5,6 +5,7 @@
 #include "codebox.h"
 
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 
 namespace tagwell::ui {
 
@@ -109,6 +110,111 @@ void CodeBoxAccessible::setCursorPosition(int position)
 QString CodeBoxAccessible::text(int startOffset, int endOffset) const
 {
     return box()->textRange(startOffset, endOffset);
+}
+
+std::pair<qsizetype, qsizetype> CodeBoxAccessible::unitAt(qsizetype offset,
+                                                          QAccessible::TextBoundaryType type) const
+{
+    const CodeBox *b = box();
+    const qsizetype count = b->m_text.size();
+    // At the end of the text (where the caret is after Print Code) the unit is the one that
+    // ends there: the last line, the last word.
+    if (offset > count)
+        return { count, count };
+    if (offset < 0)
+        return { 0, 0 };
+    switch (type) {
+    case QAccessible::CharBoundary:
+        return { offset, b->nextCharacter(offset) };
+    case QAccessible::WordBoundary: {
+        // From the word's start to its end, before any blanks after it.
+        const qsizetype start = wordStart(offset);
+        if (start >= count || b->m_text.at(start) == u'\n')
+            return { start, start };
+        qsizetype end = b->nextWord(start);
+        while (end > start && b->m_text.at(end - 1).isSpace())
+            --end;
+        return { start, end };
+    }
+    case QAccessible::SentenceBoundary:
+        return sentenceAt(offset);
+    case QAccessible::LineBoundary: {
+        // The line as it is shown, without the blank it wraps at.
+        const qsizetype line = b->m_wrapper.lineAt(offset);
+        return { b->m_wrapper.lineStart(line), b->lineEndForCursor(line) };
+    }
+    case QAccessible::ParagraphBoundary:
+        return { b->paragraphStart(offset), b->paragraphEnd(offset) };
+    case QAccessible::NoBoundary:
+        break;
+    }
+    return { 0, count };
+}
+
+qsizetype CodeBoxAccessible::wordStart(qsizetype offset) const
+{
+    // As a text cursor moves to the start of a word: from the character after the offset back
+    // by a word, unless the offset starts its paragraph; at a paragraph's end only a word
+    // just before it counts.
+    const CodeBox *b = box();
+    const TextStore &text = b->m_text;
+    if (offset == 0 || text.at(offset - 1) == u'\n')
+        return offset;
+    if (offset == text.size() || text.at(offset) == u'\n') {
+        const QChar before = text.at(offset - 1);
+        return before.isSpace() || isWordSeparator(before) ? offset : b->previousWord(offset);
+    }
+    return b->previousWord(offset + 1);
+}
+
+std::pair<qsizetype, qsizetype> CodeBoxAccessible::sentenceAt(qsizetype offset) const
+{
+    // Sentences are found within the paragraph, as a text cursor knows no sentences.
+    const CodeBox *b = box();
+    const qsizetype start = b->paragraphStart(offset);
+    const qsizetype end = b->paragraphEnd(offset);
+    const QString paragraph = b->m_text.mid(start, end - start);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, paragraph);
+    const qsizetype within = offset - start;
+    finder.setPosition(within);
+    qsizetype previous = within;
+    if (!(finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
+        previous = finder.toPreviousBoundary();
+    const qsizetype next = finder.toNextBoundary();
+    return { previous >= 0 ? start + previous : start, next >= 0 ? start + next : end };
+}
+
+QString CodeBoxAccessible::unitText(std::pair<qsizetype, qsizetype> unit, int *startOffset,
+                                    int *endOffset) const
+{
+    *startOffset = int(unit.first);
+    *endOffset = int(unit.second);
+    return box()->textRange(unit.first, unit.second);
+}
+
+QString CodeBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int *startOffset, int *endOffset) const
+{
+    return unitText(unitAt(offset, boundaryType), startOffset, endOffset);
+}
+
+QString CodeBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int *startOffset, int *endOffset) const
+{
+    // Before the first unit there is none: at -1 the unit is empty.
+    const auto unit = unitAt(offset, boundaryType);
+    return unitText(unitAt(unit.first - 1, boundaryType), startOffset, endOffset);
+}
+
+QString CodeBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                           int *startOffset, int *endOffset) const
+{
+    // After the last unit there is none (the unit at the end is that last unit again).
+    const auto unit = unitAt(offset, boundaryType);
+    const qsizetype count = box()->length();
+    if (unit.second >= count)
+        return unitText({ count, count }, startOffset, endOffset);
+    return unitText(unitAt(unit.second, boundaryType), startOffset, endOffset);
 }
 
 int CodeBoxAccessible::characterCount() const

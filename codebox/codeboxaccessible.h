@@ -3,6 +3,8 @@
 
 #include <QAccessibleWidget>
 
+#include <utility>
+
 namespace tagwell::ui {
 
 class CodeBox;
@@ -28,6 +30,15 @@ public:
     [[nodiscard]] int cursorPosition() const override;
     void setCursorPosition(int position) override;
     [[nodiscard]] QString text(int startOffset, int endOffset) const override;
+    // The unit at, before and after an offset: a character (grapheme cluster), a word, a
+    // sentence, a visual line, a paragraph, or the whole text, bounded as a plain text editor
+    // bounds them. Only the unit is read, never the whole text.
+    [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                           int *startOffset, int *endOffset) const override;
+    [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                          int *startOffset, int *endOffset) const override;
+    [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                       int *startOffset, int *endOffset) const override;
     [[nodiscard]] int characterCount() const override;
     [[nodiscard]] QRect characterRect(int offset) const override;
     [[nodiscard]] int offsetAtPoint(const QPoint &point) const override;
@@ -40,6 +51,13 @@ public:
 
 private:
     [[nodiscard]] CodeBox *box() const;
+    // Where the unit of `type` at `offset` starts and ends.
+    [[nodiscard]] std::pair<qsizetype, qsizetype> unitAt(qsizetype offset,
+                                                         QAccessible::TextBoundaryType type) const;
+    [[nodiscard]] qsizetype wordStart(qsizetype offset) const;
+    [[nodiscard]] std::pair<qsizetype, qsizetype> sentenceAt(qsizetype offset) const;
+    [[nodiscard]] QString unitText(std::pair<qsizetype, qsizetype> unit, int *startOffset,
+                                   int *endOffset) const;
 };
 
 } // namespace tagwell::ui

@@ -12,9 +12,6 @@
 
 namespace tagwell::ui {
 
-namespace {
-
-// The characters that a move by words steps over on their own, as a text layout does.
 bool isWordSeparator(QChar c)
 {
     switch (c.unicode()) {
@@ -54,6 +51,8 @@ bool isWordSeparator(QChar c)
         return false;
     }
 }
+
+namespace {
 
 // Input methods see the paragraph around the insertion point, at most this much on either side
 // of it: the tag run is one paragraph of megabytes.

@@ -4,8 +4,9 @@
 #   install-deps.sh build        compiler, CMake, Qt 6 (with its Wayland plugin), the fonts the
 #                                windows use, and rsvg-convert, which renders the icons
 #   install-deps.sh test         also what the tests drive and check with: Xvfb, xdotool, xclip,
-#                                clang's sanitizers, the metadata validators, cpack's and
-#                                lintian's helpers, clang-format, which checks the layout,
+#                                a session bus and the accessibility bus with Python's AT-SPI
+#                                bindings, clang's sanitizers, the metadata validators, cpack's
+#                                and lintian's helpers, clang-format, which checks the layout,
 #                                and chromium, which loads the tags' URLs
 set -euo pipefail
 
@@ -18,6 +19,7 @@ for group in "$@"; do
     test)
         test_group=true
         packages+=(xvfb xauth xdotool xclip clang util-linux python3
+            dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
             desktop-file-utils appstream lintian dpkg-dev fakeroot file binutils man-db time
             clang-format git chromium)
         ;;

@@ -30,6 +30,9 @@
 # include "filelistbox.h"
 
 # include <QAbstractItemModel>
+# include <QPlainTextEdit>
+
+# include <memory>
 #endif
 
 namespace fixtures {
@@ -113,6 +116,21 @@ template<typename T>
     for (int row = 0; row < model->rowCount(); ++row)
         texts.append(model->index(row, 0).data(Qt::DisplayRole).toString());
     return texts;
+}
+
+// The plain text editor that the code box replaced, set up as the main window had it: the code
+// box is compared with it.
+[[nodiscard]] inline std::unique_ptr<QPlainTextEdit> makePlainBox(const QFont &font, QSize size)
+{
+    auto box = std::make_unique<QPlainTextEdit>();
+    box->setFont(font);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    box->resize(size);
+    return box;
 }
 #endif
 

@@ -3,10 +3,10 @@
 // give the same text, the same wrapped line starts and the same undo steps, and the incremental
 // wrap must equal a wrap from scratch after every edit.
 #include "codebox.h"
+#include "fixtures.h"
 #include "metrics.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -19,22 +19,9 @@
 #include <QTextBlock>
 
 using namespace tagwell::ui;
+using fixtures::makePlainBox;
 
 namespace {
-
-// The old box, set up as the main window had it.
-std::unique_ptr<QPlainTextEdit> makePlainBox(const QFont &font, QSize size)
-{
-    auto box = std::make_unique<QPlainTextEdit>();
-    box->setFont(font);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setTabChangesFocus(true);
-    box->resize(size);
-    return box;
-}
 
 QString plainText(const QPlainTextEdit &box)
 {
@@ -154,7 +141,6 @@ private slots:
     void clipboard();
     void inputMethod();
     void dropInsertsText();
-    void accessibleText();
 
 private:
     // Both boxes, side by side, with the same text.
@@ -817,53 +803,6 @@ void TestCodeBox::dropInsertsText()
     QDragEnterEvent refused(at, Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &refused);
     QVERIFY(!refused.isAccepted());
-}
-
-void TestCodeBox::accessibleText()
-{
-    showPair(QStringLiteral("first line\nsecond"));
-    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_box.get());
-    QVERIFY(box);
-    QCOMPARE(box->role(), QAccessible::EditableText);
-    QVERIFY(box->state().multiLine);
-    QVERIFY(box->state().editable);
-    QCOMPARE(box->text(QAccessible::Value), m_box->text());
-
-    QAccessibleTextInterface *text = box->textInterface();
-    QVERIFY(text);
-    QCOMPARE(text->characterCount(), 17);
-    QCOMPARE(text->text(6, 13), QStringLiteral("line\nse"));
-    text->setSelection(0, 2, 8);
-    QCOMPARE(m_box->selectedText(), QStringLiteral("rst li"));
-    int start = 0;
-    int end = 0;
-    text->selection(0, &start, &end);
-    QCOMPARE(start, 2);
-    QCOMPARE(end, 8);
-    QCOMPARE(text->selectionCount(), 1);
-    text->setCursorPosition(12);
-    QCOMPARE(text->cursorPosition(), 12);
-    QCOMPARE(text->selectionCount(), 0);
-
-    // Character rectangles are on the screen, one after another, and lead back to their offset.
-    const QRect first = text->characterRect(0);
-    const QRect second = text->characterRect(1);
-    const QRect onNextLine = text->characterRect(12);
-    QVERIFY(!first.isEmpty());
-    QVERIFY(second.left() >= first.right() - 1);
-    QVERIFY(onNextLine.top() >= first.bottom());
-    QVERIFY(QRect(m_box->viewport()->mapToGlobal(QPoint(0, 0)), m_box->viewport()->size())
-                    .contains(onNextLine));
-    QCOMPARE(text->offsetAtPoint(text->characterRect(13).center()), 13);
-
-    QAccessibleEditableTextInterface *editable = box->editableTextInterface();
-    QVERIFY(editable);
-    editable->insertText(0, QStringLiteral(">> "));
-    QCOMPARE(m_box->text(), QStringLiteral(">> first line\nsecond"));
-    editable->deleteText(0, 3);
-    QCOMPARE(m_box->text(), QStringLiteral("first line\nsecond"));
-    editable->replaceText(0, 5, QStringLiteral("1st"));
-    QCOMPARE(m_box->text(), QStringLiteral("1st line\nsecond"));
 }
 
 QTEST_MAIN(TestCodeBox)
