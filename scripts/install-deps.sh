@@ -31,8 +31,13 @@ if [ "$(id -u)" -ne 0 ]; then
         || { echo "install-deps.sh: not root and no sudo: cannot install packages" >&2; exit 1; }
     as_root=(sudo)
 fi
-# sudo resets the environment, so the front end is set by env on the far side of it.
-apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
+# sudo resets the environment, so the front end is set by env on the far side of it. Another apt
+# (a new machine's own updates in its first minutes) may hold the lock: wait for it rather than
+# fail.
+apt_get() {
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
 updated=false
 update_once() { $updated || apt_get update -qq; updated=true; }
 apt_install() {
