@@ -91,6 +91,8 @@ private slots:
     void failureMessageEscapesControlCharacters_data();
     void failureMessageEscapesControlCharacters();
     void printCodeKeepsEveryByteOfNames();
+    void folderPathTooLongIsReportedWhole_data();
+    void folderPathTooLongIsReportedWhole();
 
 private:
     template<typename T>
@@ -784,6 +786,48 @@ void TestForm1::printCodeKeepsEveryByteOfNames()
              (QStringList{ QStringLiteral("c\uFFFD\uFEFF.gif"), QStringLiteral("\uFEFFa.gif") }));
     QCOMPARE(child<CodeBox>("Text1")->text(),
              QStringLiteral("<IMG SRC=\"c%FF\uFEFF.gif\" > <IMG SRC=\"\uFEFFa.gif\" > "));
+}
+
+void TestForm1::folderPathTooLongIsReportedWhole_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("set") << false;
+    QTest::newRow("pasted") << true;
+}
+
+void TestForm1::folderPathTooLongIsReportedWhole()
+{
+    QFETCH(bool, pasted);
+    // Far longer than the system takes, and than a line edit keeps by default.
+    QString folder = m_dir.path();
+    while (folder.size() < 40000)
+        folder += u'/' + QString(200, u'd');
+    folder.truncate(40000);
+    auto *box = child<QLineEdit>("Text2");
+    if (pasted) {
+        box->clear();
+        QGuiApplication::clipboard()->setText(folder);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        box->setText(folder);
+    }
+    QCOMPARE(box->text(), folder);
+
+    auto *code = child<CodeBox>("Text1");
+    code->setText("untouched");
+    ModalAnswerer answerer;
+    QString shown;
+    answerer.answer<QMessageBox>([&](QMessageBox *message) {
+        shown = message->text();
+        message->accept();
+    });
+    click("Command1");
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(shown, folderFailureMessage(ListingFailure::PathTooLong, folder));
+    QCOMPARE(box->text(), folder);
+    QCOMPARE(code->text(), QStringLiteral("untouched"));
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,19 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
+#include "codebox.h"
 #include "fixtures.h"
 #include "frmOptions.h"
 #include "metrics.h"
 #include "modalanswerer.h"
+#include "tagwell.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tagwell::ui;
 using tagwell::OptionTexts;
+
+namespace {
+
+// A File location of `size` characters, with no blank in it, of every letter and a separator.
+QString longLocation(qsizetype size)
+{
+    const QString unit = QStringLiteral("abcdefghijklmnopqrstuvwxyz/");
+    QString text;
+    text.reserve(size);
+    while (text.size() < size)
+        text += unit;
+    text.truncate(size);
+    return text;
+}
+
+} // namespace
 
 class TestFrmOptions : public QObject
 {
@@ -34,6 +53,7 @@ private slots:
     void closeBoxPutsBackTheTexts();
     void enterAndEscapeDoNothing();
     void breakNumberTakesThreeCharacters();
+    void fileLocationKeptWhole();
 
 private:
     // Opens the Options window from the menu and runs `step` on it while it is shown.
@@ -274,6 +294,39 @@ void TestFrmOptions::breakNumberTakesThreeCharacters()
         QCOMPARE(breakNumber->text(), QStringLiteral("987"));
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
+}
+
+void TestFrmOptions::fileLocationKeptWhole()
+{
+    // Past a line edit's default maximum of 32,767 characters, pasted as a user would.
+    const QString location = longLocation(1024 * 1024);
+    QTemporaryDir dir;
+    QStringList names;
+    for (int i = 0; i < 8; ++i)
+        names.append(QStringLiteral("picture %1.gif").arg(i));
+    QList<QByteArray> files;
+    for (const QString &name : std::as_const(names))
+        files.append(name.toUtf8());
+    QVERIFY(fixtures::makeFiles(dir.path(), files));
+
+    QGuiApplication::clipboard()->setText(location);
+    whileOpen([&](frmOptions *options) {
+        auto *field = child<QLineEdit>(options, "txtFileLocation");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text().size(), location.size());
+        QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
+    });
+    QCOMPARE(m_form->options()->texts().fileLocation, location);
+
+    child<QLineEdit>(m_form.get(), "Text2")->setText(dir.path());
+    QTest::mouseClick(child<QPushButton>(m_form.get(), "Command1"), Qt::LeftButton);
+    const QString code = child<CodeBox>(m_form.get(), "Text1")->text();
+    const QStringList tags = code.split(QStringLiteral("<IMG SRC=\""), Qt::SkipEmptyParts);
+    QCOMPARE(tags.size(), names.size());
+    for (const QString &tag : tags)
+        QVERIFY(tag.startsWith(location));
+    QCOMPARE(code, tagwell::generateTags(tagwell::listImages(dir.path()).names, location, 0));
 }
 
 QTEST_MAIN(TestFrmOptions)
