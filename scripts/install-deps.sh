@@ -39,7 +39,24 @@ apt_get() {
         apt-get -o DPkg::Lock::Timeout=600 "$@"
 }
 updated=false
-update_once() { $updated || apt_get update -qq; updated=true; }
+# apt-get update takes the package lists' lock, for which apt does not wait: try again while
+# another apt holds it.
+update_once() {
+    $updated && return 0
+    local deadline=$((SECONDS + 600)) output waiting=false
+    until output=$(apt_get update -qq 2>&1); do
+        if ! grep -q 'Could not get lock' <<<"$output" || [ "$SECONDS" -ge "$deadline" ]; then
+            printf '%s\n' "$output" >&2
+            echo "install-deps.sh: apt-get update failed" >&2
+            exit 1
+        fi
+        $waiting || echo "Waiting for another apt to release its lock..."
+        waiting=true
+        sleep 2
+    done
+    [ -z "$output" ] || printf '%s\n' "$output"
+    updated=true
+}
 apt_install() {
     local missing=() package
     for package in "$@"; do installed "$package" || missing+=("$package"); done
