@@ -46,6 +46,10 @@ private:
 
 void guardAltLetters()
 {
+#ifdef Q_OS_MACOS
+    // There Alt is Option, which composes characters.
+    return;
+#endif
     QCoreApplication *app = QCoreApplication::instance();
     if (!app
         || app->findChild<QObject *>(AltLetterFilter::filterName(), Qt::FindDirectChildrenOnly))
