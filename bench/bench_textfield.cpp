@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Times the single-line text boxes with long texts: pasting the whole text into the empty box, a
 // key typed at its end and at its start, Backspace, and Home, each until the box has been
-// repainted. The program's own field (which keeps any length) beside a plain line edit in the
-// same font (which keeps at most 32,767 characters, so it is timed with that much at most).
+// repainted. The File location's field, which lays out only what it shows; the folder box, a line
+// edit that keeps any length; and a plain line edit in the same font, which keeps at most 32,767
+// characters and so is timed with that much at most.
 //
 // usage: bench_textfield [LENGTH...]      (default: 32767 262144 1048576 characters)
 
 #include "metrics.h"
+#include "linefield.h"
 #include "textfield.h"
 
 #include <QApplication>
@@ -30,7 +32,8 @@ double median(QList<double> values)
 }
 
 // Milliseconds from `step` until `box` has been repainted.
-double timed(QLineEdit *box, const std::function<void()> &step)
+template<typename Box>
+double timed(Box *box, const std::function<void()> &step)
 {
     QElapsedTimer timer;
     timer.start();
@@ -51,7 +54,8 @@ QString location(qsizetype length)
     return text;
 }
 
-void bench(const char *kind, QLineEdit *box, qsizetype length)
+template<typename Box>
+void bench(const char *kind, Box *box, qsizetype length)
 {
     const QString text = location(length);
     QList<double> paste, endKey, backspace, home, startKey;
@@ -87,10 +91,12 @@ int main(int argc, char *argv[])
 
     QWidget window;
     window.setFont(tagwell::ui::windowFont());
-    auto *field = tagwell::ui::placeChild<tagwell::ui::TextField>(
+    auto *field = tagwell::ui::placeChild<tagwell::ui::LineField>(
             &window, "field", tagwell::ui::twipsRect(120, 240, 2895, 285));
+    auto *folder = tagwell::ui::placeChild<tagwell::ui::TextField>(
+            &window, "folder", tagwell::ui::twipsRect(120, 600, 2895, 285));
     auto *plain = tagwell::ui::placeChild<QLineEdit>(&window, "plain",
-                                                     tagwell::ui::twipsRect(120, 600, 2895, 285));
+                                                     tagwell::ui::twipsRect(120, 960, 2895, 285));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -99,6 +105,7 @@ int main(int argc, char *argv[])
                 "end key", "backspace", "home", "start key");
     for (const qsizetype length : lengths) {
         bench("field", field, length);
+        bench("folder box", folder, length);
         bench("line edit", plain, std::min<qsizetype>(length, 32767));
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "frmHowTo.h"
 #include "frmOptions.h"
+#include "linefield.h"
 #include "modalanswerer.h"
 
 #include <QAction>
@@ -26,6 +27,8 @@ QString textOf(const QWidget *box)
         return plain->toPlainText();
     if (const auto *code = qobject_cast<const CodeBox *>(box))
         return code->text();
+    if (const auto *field = qobject_cast<const LineField *>(box))
+        return field->text();
     qFatal("%s is no text box", qPrintable(box->objectName()));
 }
 
@@ -144,7 +147,9 @@ void TestAltLetters::keyInTextBox()
     inBox(window, qPrintable(box), [&](QWidget *widget) {
         widget->setFocus();
         if (auto *line = qobject_cast<QLineEdit *>(widget))
-            line->clear(); // the Break number field holds "0" and takes three characters
+            line->clear();
+        if (auto *field = qobject_cast<LineField *>(widget))
+            field->clear(); // the Break number field holds "0" and takes three characters
         const QString before = textOf(widget);
         pressKey(widget, Qt::Key(key), text, modifiers);
         const QString after = textOf(widget);

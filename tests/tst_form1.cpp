@@ -6,6 +6,7 @@
 #include "foldermessages.h"
 #include "frmHowTo.h"
 #include "frmOptions.h"
+#include "linefield.h"
 #include "lockedfolder.h"
 #include "metrics.h"
 #include "modalanswerer.h"
@@ -698,7 +699,7 @@ void TestForm1::printCodeRefusesRunTooLargeForTheBox()
     {
         ModalAnswerer options;
         options.answer<frmOptions>([&](frmOptions *window) {
-            window->findChild<QLineEdit *>("txtFileLocation")->setText(location);
+            window->findChild<LineField *>("txtFileLocation")->setText(location);
             QTest::mouseClick(window->findChild<QPushButton *>("cmdOptionsOk"), Qt::LeftButton);
         });
         child<QAction>("mnuOptions")->trigger();

@@ -3,6 +3,7 @@
 #include "codebox.h"
 #include "fixtures.h"
 #include "frmOptions.h"
+#include "linefield.h"
 #include "metrics.h"
 #include "modalanswerer.h"
 #include "tagwell.h"
@@ -100,9 +101,9 @@ void TestFrmOptions::opensWithStartTexts()
     whileOpen([](frmOptions *options) {
         QCOMPARE(options->windowTitle(), QStringLiteral("Options"));
         QVERIFY(options->isModal());
-        QCOMPARE(child<QLineEdit>(options, "txtFileLocation")->text(), QString());
+        QCOMPARE(child<LineField>(options, "txtFileLocation")->text(), QString());
         QCOMPARE(child<QLineEdit>(options, "txtBreakNumber")->text(), QStringLiteral("0"));
-        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(options, "txtFileLocation"));
+        QCOMPARE(QApplication::focusWidget(), child<LineField>(options, "txtFileLocation"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(options, "txtBreakNumber"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -156,7 +157,7 @@ void TestFrmOptions::geometry()
 void TestFrmOptions::okKeepsAcceptedTexts()
 {
     whileOpen([](frmOptions *options) {
-        auto *location = child<QLineEdit>(options, "txtFileLocation");
+        auto *location = child<LineField>(options, "txtFileLocation");
         auto *breakNumber = child<QLineEdit>(options, "txtBreakNumber");
         QTest::keyClicks(location, "img/");
         breakNumber->selectAll();
@@ -166,7 +167,7 @@ void TestFrmOptions::okKeepsAcceptedTexts()
     QCOMPARE(m_form->options()->texts(), (OptionTexts{ "img/", "4" }));
     // Shown again, the window holds them still.
     whileOpen([](frmOptions *options) {
-        QCOMPARE(child<QLineEdit>(options, "txtFileLocation")->text(), QStringLiteral("img/"));
+        QCOMPARE(child<LineField>(options, "txtFileLocation")->text(), QStringLiteral("img/"));
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
 }
@@ -227,7 +228,7 @@ void TestFrmOptions::okRefuses()
 void TestFrmOptions::clearThenOk()
 {
     whileOpen([](frmOptions *options) {
-        QTest::keyClicks(child<QLineEdit>(options, "txtFileLocation"), "images/");
+        QTest::keyClicks(child<LineField>(options, "txtFileLocation"), "images/");
         child<QLineEdit>(options, "txtBreakNumber")->setText("4");
         QTest::mouseClick(child<QPushButton>(options, "Command1"), Qt::LeftButton);
         QVERIFY(options->isVisible());
@@ -240,11 +241,11 @@ void TestFrmOptions::clearThenOk()
 void TestFrmOptions::closeBoxPutsBackTheTexts()
 {
     whileOpen([](frmOptions *options) {
-        child<QLineEdit>(options, "txtFileLocation")->setText("kept/");
+        child<LineField>(options, "txtFileLocation")->setText("kept/");
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
     whileOpen([](frmOptions *options) {
-        QTest::keyClicks(child<QLineEdit>(options, "txtFileLocation"), "more/");
+        QTest::keyClicks(child<LineField>(options, "txtFileLocation"), "more/");
         child<QLineEdit>(options, "txtBreakNumber")->setText("-3");
         options->close();
     });
@@ -265,7 +266,7 @@ void TestFrmOptions::enterAndEscapeDoNothing()
             { "cmdOptionsOk", { Qt::Key_Escape } },
             { "Command1", { Qt::Key_Escape } },
         };
-        child<QLineEdit>(options, "txtFileLocation")->setText("kept/");
+        child<LineField>(options, "txtFileLocation")->setText("kept/");
         for (const auto &control : controls) {
             auto *widget = child<QWidget>(options, control.name);
             widget->setFocus();
@@ -311,7 +312,7 @@ void TestFrmOptions::fileLocationKeptWhole()
 
     QGuiApplication::clipboard()->setText(location);
     whileOpen([&](frmOptions *options) {
-        auto *field = child<QLineEdit>(options, "txtFileLocation");
+        auto *field = child<LineField>(options, "txtFileLocation");
         field->setFocus();
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text().size(), location.size());
