@@ -108,6 +108,18 @@ void TestLineField::keysAsALineEdit_data()
         { Qt::Key_Z, ctrl },       { Qt::Key_Y, ctrl },          { Qt::Key_Home, none },
         { Qt::Key_Delete, shift }, { Qt::Key_Insert, shift },
     };
+    // Each removing key, taken back: where the insertion point and the selection come back.
+    const Keys undos{
+        { Qt::Key_Home, none },      { Qt::Key_Delete, none },    { Qt::Key_Delete, none },
+        { Qt::Key_End, none },       { Qt::Key_Z, ctrl },         { Qt::Key_Backspace, none },
+        { Qt::Key_Backspace, none }, { Qt::Key_Home, none },      { Qt::Key_Z, ctrl },
+        { Qt::Key_Left, ctrl },      { Qt::Key_Delete, ctrl },    { Qt::Key_End, none },
+        { Qt::Key_Z, ctrl },         { Qt::Key_Backspace, ctrl }, { Qt::Key_Home, none },
+        { Qt::Key_Z, ctrl },         { Qt::Key_Right, none },     { Qt::Key_Right, shift },
+        { Qt::Key_Right, shift },    { Qt::Key_K, none, "k" },    { Qt::Key_L, none, "l" },
+        { Qt::Key_End, none },       { Qt::Key_Z, ctrl },         { Qt::Key_Z, ctrlShift },
+        { Qt::Key_Z, ctrl },         { Qt::Key_Y, ctrl },
+    };
     const struct
     {
         const char *name;
@@ -123,6 +135,7 @@ void TestLineField::keysAsALineEdit_data()
         QTest::addRow("%s: moves", t.name) << t.text << moves;
         QTest::addRow("%s: edits", t.name) << t.text << edits;
         QTest::addRow("%s: clipboard", t.name) << t.text << clipboard;
+        QTest::addRow("%s: undo", t.name) << t.text << undos;
     }
 }
 
