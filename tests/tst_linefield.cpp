@@ -53,6 +53,7 @@ private slots:
     void contextMenuActs();
     void tabSelectsAll();
     void accessibleText();
+    void inputMethodComposesThenCommits();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -280,6 +281,25 @@ void TestLineField::accessibleText()
     QVERIFY(editable);
     editable->insertText(0, QStringLiteral("x"));
     QCOMPARE(m_field->text(), QStringLiteral("ximg/a"));
+}
+
+void TestLineField::inputMethodComposesThenCommits()
+{
+    m_field->setText(QStringLiteral("ab"));
+    m_field->setFocus();
+    m_field->setCursorPosition(1);
+    const QImage before = m_field->grab().toImage();
+    QInputMethodEvent composing(QStringLiteral("ni"), {});
+    QApplication::sendEvent(m_field, &composing);
+    QCOMPARE(m_field->text(), QStringLiteral("ab")); // shown, not yet text
+    QVERIFY(m_field->grab().toImage() != before);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u4f60"));
+    QApplication::sendEvent(m_field, &commit);
+    QCOMPARE(m_field->text(), QStringLiteral("a\u4f60b"));
+    QCOMPARE(m_field->cursorPosition(), 2);
+    QTest::keyClick(m_field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_field->text(), QStringLiteral("ab"));
 }
 
 QTEST_MAIN(TestLineField)

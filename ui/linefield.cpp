@@ -44,9 +44,12 @@ QString shownForm(QStringView text)
 class Stretch
 {
 public:
-    Stretch(const QString &text, qsizetype first, qsizetype count, const QFont &font)
+    Stretch(const QString &text, qsizetype first, qsizetype count, const QFont &font,
+            qsizetype preeditAt = -1, const QString &preedit = QString())
         : m_first(first), m_layout(shownForm(QStringView(text).mid(first, count)), font)
     {
+        if (!preedit.isEmpty() && preeditAt >= first && preeditAt <= first + count)
+            m_layout.setPreeditArea(int(preeditAt - first), preedit);
         QTextOption option = m_layout.textOption();
         option.setWrapMode(QTextOption::NoWrap);
         m_layout.setTextOption(option);
@@ -732,6 +735,13 @@ void LineField::keyPressEvent(QKeyEvent *event)
 
 void LineField::inputMethodEvent(QInputMethodEvent *event)
 {
+    m_preedit = event->preeditString();
+    m_preeditCursor = int(m_preedit.size());
+    for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor)
+            m_preeditCursor = attribute.start;
+    }
+    update();
     const QString commit = event->commitString();
     if (!commit.isEmpty() || event->replacementLength() > 0) {
         if (event->replacementLength() > 0) {
@@ -793,7 +803,7 @@ void LineField::paintEvent(QPaintEvent *)
     const QRect box = contentsRect();
     painter.setClipRect(box);
     const qsizetype count = 2 * qsizetype(std::max(box.width(), 1)) + 16;
-    Stretch shown(m_text, m_first, count, font());
+    Stretch shown(m_text, m_first, count, font(), m_cursor, m_preedit);
     const QFontMetrics metrics(font());
     const qreal top = box.top() + (box.height() - metrics.height() + 1) / 2;
 
@@ -813,8 +823,9 @@ void LineField::paintEvent(QPaintEvent *)
     shown.layout().draw(&painter, QPointF(box.left(), top), selections);
     if (hasFocus() && m_cursorShown && m_cursor >= m_first && m_cursor <= m_first + shown.size()) {
         const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-        shown.layout().drawCursor(&painter, QPointF(box.left(), top), int(m_cursor - m_first),
-                                  width);
+        const int preedit = m_preedit.isEmpty() ? 0 : m_preeditCursor;
+        shown.layout().drawCursor(&painter, QPointF(box.left(), top),
+                                  int(m_cursor - m_first) + preedit, width);
     }
 }
 

@@ -103,6 +103,9 @@ private:
     bool m_cursorShown = false;
     bool m_selecting = false;
     QBasicTimer m_blink;
+    // What an input method is composing at the insertion point, shown but not yet text.
+    QString m_preedit;
+    int m_preeditCursor = 0;
 };
 
 } // namespace tagwell::ui
