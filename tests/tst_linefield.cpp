@@ -288,11 +288,18 @@ void TestLineField::inputMethodComposesThenCommits()
     m_field->setText(QStringLiteral("ab"));
     m_field->setFocus();
     m_field->setCursorPosition(1);
-    const QImage before = m_field->grab().toImage();
     QInputMethodEvent composing(QStringLiteral("ni"), {});
     QApplication::sendEvent(m_field, &composing);
     QCOMPARE(m_field->text(), QStringLiteral("ab")); // shown, not yet text
-    QVERIFY(m_field->grab().toImage() != before);
+    const QImage shown = m_field->grab().toImage();
+    // Drawn as the text would be with it, the insertion point behind it.
+    m_field->setText(QStringLiteral("anib"));
+    m_field->setCursorPosition(3);
+    QInputMethodEvent none;
+    QApplication::sendEvent(m_field, &none);
+    QCOMPARE(m_field->grab().toImage(), shown);
+    m_field->setText(QStringLiteral("ab"));
+    m_field->setCursorPosition(1);
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("\u4f60"));
     QApplication::sendEvent(m_field, &commit);
