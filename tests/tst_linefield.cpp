@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -54,6 +55,7 @@ private slots:
     void tabSelectsAll();
     void accessibleText();
     void inputMethodComposesThenCommits();
+    void dropInsertsWhereDropped();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -305,6 +307,23 @@ void TestLineField::inputMethodComposesThenCommits()
     QApplication::sendEvent(m_field, &commit);
     QCOMPARE(m_field->text(), QStringLiteral("a\u4f60b"));
     QCOMPARE(m_field->cursorPosition(), 2);
+    QTest::keyClick(m_field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_field->text(), QStringLiteral("ab"));
+}
+
+void TestLineField::dropInsertsWhereDropped()
+{
+    m_field->setText(QStringLiteral("ab"));
+    QMimeData data;
+    data.setText(QStringLiteral("dropped/"));
+    const QPoint start(1, m_field->height() / 2);
+    QDragEnterEvent enter(start, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(m_field, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(start), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(m_field, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(m_field->text(), QStringLiteral("dropped/ab"));
     QTest::keyClick(m_field, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_field->text(), QStringLiteral("ab"));
 }

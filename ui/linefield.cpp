@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
@@ -276,6 +277,7 @@ LineField::LineField(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_KeyCompression);
     setAttribute(Qt::WA_MacShowFocusRect);
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
 }
@@ -936,6 +938,31 @@ void LineField::mouseDoubleClickEvent(QMouseEvent *event)
     setSelection(start, end);
     copyToSelection();
     event->accept();
+}
+
+void LineField::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void LineField::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!event->mimeData()->hasText())
+        return;
+    // The insertion point follows the drag to show where the text will go.
+    moveTo(positionAt(qRound(event->position().x())), false);
+    event->acceptProposedAction();
+}
+
+void LineField::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData()->hasText())
+        return;
+    moveTo(positionAt(qRound(event->position().x())), false);
+    insert(event->mimeData()->text());
+    event->acceptProposedAction();
+    setFocus(Qt::OtherFocusReason);
 }
 
 void LineField::contextMenuEvent(QContextMenuEvent *event)
