@@ -35,10 +35,32 @@ if [ "$(id -u)" -ne 0 ]; then
         || { echo "install-deps.sh: not root and no sudo: cannot install packages" >&2; exit 1; }
     as_root=(sudo)
 fi
-# sudo resets the environment, so the front end is set by env on the far side of it.
-apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
+# sudo resets the environment, so the front end is set by env on the far side of it. Another apt
+# (a new machine's own updates in its first minutes) may hold the lock: wait for it rather than
+# fail.
+apt_get() {
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
 updated=false
-update_once() { $updated || apt_get update -qq; updated=true; }
+# apt-get update takes the package lists' lock, for which apt does not wait: try again while
+# another apt holds it.
+update_once() {
+    $updated && return 0
+    local deadline=$((SECONDS + 600)) output waiting=false
+    until output=$(apt_get update -qq 2>&1); do
+        if ! grep -q 'Could not get lock' <<<"$output" || [ "$SECONDS" -ge "$deadline" ]; then
+            printf '%s\n' "$output" >&2
+            echo "install-deps.sh: apt-get update failed" >&2
+            exit 1
+        fi
+        $waiting || echo "Waiting for another apt to release its lock..."
+        waiting=true
+        sleep 2
+    done
+    [ -z "$output" ] || printf '%s\n' "$output"
+    updated=true
+}
 apt_install() {
     local missing=() package
     for package in "$@"; do installed "$package" || missing+=("$package"); done

@@ -6,6 +6,7 @@
 #include "foldermessages.h"
 #include "frmHowTo.h"
 #include "frmOptions.h"
+#include "linefield.h"
 #include "lockedfolder.h"
 #include "messagebox.h"
 #include "metrics.h"
@@ -92,6 +93,8 @@ private slots:
     void failureMessageEscapesControlCharacters_data();
     void failureMessageEscapesControlCharacters();
     void printCodeKeepsEveryByteOfNames();
+    void folderPathTooLongIsReportedWhole_data();
+    void folderPathTooLongIsReportedWhole();
 
 private:
     template<typename T>
@@ -698,7 +701,7 @@ void TestForm1::printCodeRefusesRunTooLargeForTheBox()
     {
         ModalAnswerer options;
         options.answer<frmOptions>([&](frmOptions *window) {
-            window->findChild<QLineEdit *>("txtFileLocation")->setText(location);
+            window->findChild<LineField *>("txtFileLocation")->setText(location);
             QTest::mouseClick(window->findChild<QPushButton *>("cmdOptionsOk"), Qt::LeftButton);
         });
         child<QAction>("mnuOptions")->trigger();
@@ -786,6 +789,48 @@ void TestForm1::printCodeKeepsEveryByteOfNames()
              (QStringList{ QStringLiteral("c\uFFFD\uFEFF.gif"), QStringLiteral("\uFEFFa.gif") }));
     QCOMPARE(child<CodeBox>("Text1")->text(),
              QStringLiteral("<IMG SRC=\"c%FF%EF%BB%BF.gif\" > <IMG SRC=\"%EF%BB%BFa.gif\" > "));
+}
+
+void TestForm1::folderPathTooLongIsReportedWhole_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("set") << false;
+    QTest::newRow("pasted") << true;
+}
+
+void TestForm1::folderPathTooLongIsReportedWhole()
+{
+    QFETCH(bool, pasted);
+    // Far longer than the system takes, and than a line edit keeps by default.
+    QString folder = m_dir.path();
+    while (folder.size() < 40000)
+        folder += u'/' + QString(200, u'd');
+    folder.truncate(40000);
+    auto *box = child<QLineEdit>("Text2");
+    if (pasted) {
+        box->clear();
+        QGuiApplication::clipboard()->setText(folder);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        box->setText(folder);
+    }
+    QCOMPARE(box->text(), folder);
+
+    auto *code = child<CodeBox>("Text1");
+    code->setText("untouched");
+    ModalAnswerer answerer;
+    QString shown;
+    answerer.answer<MessageBox>([&](MessageBox *message) {
+        shown = message->text();
+        message->accept();
+    });
+    click("Command1");
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(shown, folderFailureMessage(ListingFailure::PathTooLong, folder));
+    QCOMPARE(box->text(), folder);
+    QCOMPARE(code->text(), QStringLiteral("untouched"));
 }
 
 QTEST_MAIN(TestForm1)

@@ -21,6 +21,7 @@ class TestFrmAbout : public QObject
 private slots:
     void madeAnewAndDestroyed_data();
     void madeAnewAndDestroyed();
+    void escapeDoesNothing();
     void layout();
     void labelsReadable_data();
     void labelsReadable();
@@ -99,6 +100,28 @@ void TestFrmAbout::madeAnewAndDestroyed()
     }
     QCOMPARE(seen.size(), 2);
     QVERIFY(seen[0].isNull() && seen[1].isNull());
+}
+
+void TestFrmAbout::escapeDoesNothing()
+{
+    Form1 form;
+    ModalAnswerer answerer;
+    bool stayed = false;
+    answerer.answer<frmAbout>([&](frmAbout *about) {
+        QPointer<frmAbout> alive(about);
+        auto *ok = about->findChild<QPushButton *>("cmdOk");
+        for (QWidget *widget : { static_cast<QWidget *>(ok), static_cast<QWidget *>(about) }) {
+            QTest::keyClick(widget, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            QVERIFY(alive && alive->isVisible());
+        }
+        stayed = true;
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    form.findChild<QAction *>("mnuHelpAbout")->trigger();
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QVERIFY(stayed);
 }
 
 void TestFrmAbout::layout()

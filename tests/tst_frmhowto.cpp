@@ -24,6 +24,7 @@ private slots:
     void showsTheGuideAndScrolls();
     void editsSurviveHiding_data();
     void editsSurviveHiding();
+    void escapeDoesNothing();
 
 private:
     // Opens How To from the Help menu and runs `step` on it while it is shown.
@@ -115,6 +116,23 @@ void TestFrmHowTo::editsSurviveHiding()
         howTo->close();
     }));
     QVERIFY(shown.startsWith("My note. A quick guide"));
+}
+
+void TestFrmHowTo::escapeDoesNothing()
+{
+    QVERIFY(whileOpen([](frmHowTo *howTo) {
+        auto *text = howTo->findChild<QPlainTextEdit *>("Text1");
+        auto *ok = howTo->findChild<QPushButton *>("Command1");
+        const QString before = text->toPlainText();
+        for (QWidget *widget : { static_cast<QWidget *>(text), static_cast<QWidget *>(ok) }) {
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            QVERIFY2(howTo->isVisible(), qPrintable(widget->objectName()));
+        }
+        QCOMPARE(text->toPlainText(), before);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }));
 }
 
 QTEST_MAIN(TestFrmHowTo)

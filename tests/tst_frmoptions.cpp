@@ -1,20 +1,40 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
+#include "codebox.h"
 #include "fixtures.h"
 #include "frmOptions.h"
+#include "linefield.h"
 #include "messagebox.h"
 #include "metrics.h"
 #include "modalanswerer.h"
+#include "tagwell.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tagwell::ui;
 using tagwell::OptionTexts;
+
+namespace {
+
+// A File location of `size` characters, with no blank in it, of every letter and a separator.
+QString longLocation(qsizetype size)
+{
+    const QString unit = QStringLiteral("abcdefghijklmnopqrstuvwxyz/");
+    QString text;
+    text.reserve(size);
+    while (text.size() < size)
+        text += unit;
+    text.truncate(size);
+    return text;
+}
+
+} // namespace
 
 class TestFrmOptions : public QObject
 {
@@ -35,6 +55,7 @@ private slots:
     void closeBoxPutsBackTheTexts();
     void enterAndEscapeDoNothing();
     void breakNumberTakesThreeCharacters();
+    void fileLocationKeptWhole();
 
 private:
     // Opens the Options window from the menu and runs `step` on it while it is shown.
@@ -81,9 +102,9 @@ void TestFrmOptions::opensWithStartTexts()
     whileOpen([](frmOptions *options) {
         QCOMPARE(options->windowTitle(), QStringLiteral("Options"));
         QVERIFY(options->isModal());
-        QCOMPARE(child<QLineEdit>(options, "txtFileLocation")->text(), QString());
+        QCOMPARE(child<LineField>(options, "txtFileLocation")->text(), QString());
         QCOMPARE(child<QLineEdit>(options, "txtBreakNumber")->text(), QStringLiteral("0"));
-        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(options, "txtFileLocation"));
+        QCOMPARE(QApplication::focusWidget(), child<LineField>(options, "txtFileLocation"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(options, "txtBreakNumber"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -137,7 +158,7 @@ void TestFrmOptions::geometry()
 void TestFrmOptions::okKeepsAcceptedTexts()
 {
     whileOpen([](frmOptions *options) {
-        auto *location = child<QLineEdit>(options, "txtFileLocation");
+        auto *location = child<LineField>(options, "txtFileLocation");
         auto *breakNumber = child<QLineEdit>(options, "txtBreakNumber");
         QTest::keyClicks(location, "img/");
         breakNumber->selectAll();
@@ -147,7 +168,7 @@ void TestFrmOptions::okKeepsAcceptedTexts()
     QCOMPARE(m_form->options()->texts(), (OptionTexts{ "img/", "4" }));
     // Shown again, the window holds them still.
     whileOpen([](frmOptions *options) {
-        QCOMPARE(child<QLineEdit>(options, "txtFileLocation")->text(), QStringLiteral("img/"));
+        QCOMPARE(child<LineField>(options, "txtFileLocation")->text(), QStringLiteral("img/"));
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
 }
@@ -208,7 +229,7 @@ void TestFrmOptions::okRefuses()
 void TestFrmOptions::clearThenOk()
 {
     whileOpen([](frmOptions *options) {
-        QTest::keyClicks(child<QLineEdit>(options, "txtFileLocation"), "images/");
+        QTest::keyClicks(child<LineField>(options, "txtFileLocation"), "images/");
         child<QLineEdit>(options, "txtBreakNumber")->setText("4");
         QTest::mouseClick(child<QPushButton>(options, "Command1"), Qt::LeftButton);
         QVERIFY(options->isVisible());
@@ -221,11 +242,11 @@ void TestFrmOptions::clearThenOk()
 void TestFrmOptions::closeBoxPutsBackTheTexts()
 {
     whileOpen([](frmOptions *options) {
-        child<QLineEdit>(options, "txtFileLocation")->setText("kept/");
+        child<LineField>(options, "txtFileLocation")->setText("kept/");
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
     whileOpen([](frmOptions *options) {
-        QTest::keyClicks(child<QLineEdit>(options, "txtFileLocation"), "more/");
+        QTest::keyClicks(child<LineField>(options, "txtFileLocation"), "more/");
         child<QLineEdit>(options, "txtBreakNumber")->setText("-3");
         options->close();
     });
@@ -246,7 +267,7 @@ void TestFrmOptions::enterAndEscapeDoNothing()
             { "cmdOptionsOk", { Qt::Key_Escape } },
             { "Command1", { Qt::Key_Escape } },
         };
-        child<QLineEdit>(options, "txtFileLocation")->setText("kept/");
+        child<LineField>(options, "txtFileLocation")->setText("kept/");
         for (const auto &control : controls) {
             auto *widget = child<QWidget>(options, control.name);
             widget->setFocus();
@@ -275,6 +296,39 @@ void TestFrmOptions::breakNumberTakesThreeCharacters()
         QCOMPARE(breakNumber->text(), QStringLiteral("987"));
         QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
     });
+}
+
+void TestFrmOptions::fileLocationKeptWhole()
+{
+    // Past a line edit's default maximum of 32,767 characters, pasted as a user would.
+    const QString location = longLocation(1024 * 1024);
+    QTemporaryDir dir;
+    QStringList names;
+    for (int i = 0; i < 8; ++i)
+        names.append(QStringLiteral("picture %1.gif").arg(i));
+    QList<QByteArray> files;
+    for (const QString &name : std::as_const(names))
+        files.append(name.toUtf8());
+    QVERIFY(fixtures::makeFiles(dir.path(), files));
+
+    QGuiApplication::clipboard()->setText(location);
+    whileOpen([&](frmOptions *options) {
+        auto *field = child<LineField>(options, "txtFileLocation");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text().size(), location.size());
+        QTest::mouseClick(child<QPushButton>(options, "cmdOptionsOk"), Qt::LeftButton);
+    });
+    QCOMPARE(m_form->options()->texts().fileLocation, location);
+
+    child<QLineEdit>(m_form.get(), "Text2")->setText(dir.path());
+    QTest::mouseClick(child<QPushButton>(m_form.get(), "Command1"), Qt::LeftButton);
+    const QString code = child<CodeBox>(m_form.get(), "Text1")->text();
+    const QStringList tags = code.split(QStringLiteral("<IMG SRC=\""), Qt::SkipEmptyParts);
+    QCOMPARE(tags.size(), names.size());
+    for (const QString &tag : tags)
+        QVERIFY(tag.startsWith(location));
+    QCOMPARE(code, tagwell::generateTags(tagwell::listImages(dir.path()).names, location, 0));
 }
 
 QTEST_MAIN(TestFrmOptions)

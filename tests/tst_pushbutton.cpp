@@ -5,6 +5,7 @@
 #include "frmAbout.h"
 #include "frmHowTo.h"
 #include "frmOptions.h"
+#include "linefield.h"
 #include "messagebox.h"
 #include "modalanswerer.h"
 #include "pushbutton.h"
@@ -148,7 +149,7 @@ const std::vector<TestPushButton::ButtonCase> &TestPushButton::buttonCases()
         { "frmOptions", "Command1",
           [](T &t) {
               t.m_form->options()->show();
-              child<QLineEdit>(t.m_form->options(), "txtFileLocation")->setText("img/");
+              child<LineField>(t.m_form->options(), "txtFileLocation")->setText("img/");
               return static_cast<QWidget *>(t.m_form->options());
           },
           [](T &t) {

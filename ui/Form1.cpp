@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 
+#include "altletters.h"
 #include "appicon.h"
 #include "Module1.h"
 #include "codebox.h"
@@ -15,6 +16,7 @@
 #include "pushbutton.h"
 #include "runlimit.h"
 #include "tagwell.h"
+#include "textfield.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,6 +51,7 @@ Form1::Form1(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
+    guardAltLetters();
     setWindowIcon(applicationIcon());
     setFont(windowFont());
     createControls();
@@ -75,7 +78,7 @@ void Form1::createControls()
 
     Frame3 = placeChild<QGroupBox>(client, "Frame3", twipsRect(1920, 120, 3735, 615),
                                    QStringLiteral("Image Folder"));
-    Text2 = placeChild<QLineEdit>(Frame3, "Text2", twipsRect(120, 240, 2415, 285));
+    Text2 = placeChild<TextField>(Frame3, "Text2", twipsRect(120, 240, 2415, 285));
     Command3 = placeChild<PushButton>(Frame3, "Command3", twipsRect(2640, 240, 975, 255),
                                       QStringLiteral("Browse..."));
 

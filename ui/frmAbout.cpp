@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -83,6 +84,15 @@ frmAbout::frmAbout(QWidget *parent)
 void frmAbout::Form_Load()
 {
     setWindowTitle(QStringLiteral("About ") + applicationTitle());
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmAbout::cmdOK_Click()

@@ -19,6 +19,10 @@ class frmAbout : public QDialog
 public:
     explicit frmAbout(QWidget *parent);
 
+protected:
+    // Escape is no key of this window: only "Ok" and the close box close it.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void Form_Load();
     void cmdOK_Click();

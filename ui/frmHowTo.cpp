@@ -5,6 +5,7 @@
 #include "metrics.h"
 #include "pushbutton.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -65,6 +66,15 @@ QString frmHowTo::guideText()
     for (const char16_t *line : lines)
         text += QString::fromUtf16(line) + QStringLiteral("\r\n");
     return text;
+}
+
+void frmHowTo::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmHowTo::Command1_Click()

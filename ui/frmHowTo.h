@@ -21,6 +21,10 @@ public:
     // The guide as first shown, each line ended by CR LF.
     [[nodiscard]] static QString guideText();
 
+protected:
+    // Escape is no key of this window: only "Ok" and the close box close it.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void Command1_Click();
 

@@ -5,6 +5,7 @@
 #include "messagebox.h"
 #include "metrics.h"
 #include "pushbutton.h"
+#include "linefield.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -28,7 +29,7 @@ frmOptions::frmOptions(QWidget *parent)
     Frame1 = placeChild<QGroupBox>(this, "Frame1", twipsRect(120, 0, 3135, 975),
                                    QStringLiteral("File location"));
     txtFileLocation =
-            placeChild<QLineEdit>(Frame1, "txtFileLocation", twipsRect(120, 240, 2895, 285));
+            placeChild<LineField>(Frame1, "txtFileLocation", twipsRect(120, 240, 2895, 285));
     Label1 = placeChild<QLabel>(Frame1, "Label1", twipsRect(120, 600, 1935, 255),
                                 QStringLiteral("Example - images/animals/"));
 

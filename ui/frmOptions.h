@@ -14,6 +14,8 @@ QT_END_NAMESPACE
 
 namespace tagwell::ui {
 
+class LineField;
+
 // Edits the File location and the Break number, which it holds for the whole run. "Ok" hides it
 // when the Break number is accepted; the close box hides it with the texts it was opened with.
 class frmOptions : public QDialog
@@ -41,7 +43,7 @@ private:
     void Command1_Click();
 
     QGroupBox *Frame1;
-    QLineEdit *txtFileLocation;
+    LineField *txtFileLocation;
     QLabel *Label1;
     QGroupBox *Frame2;
     QLabel *Label2;
