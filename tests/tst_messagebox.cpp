@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 
 using namespace tagwell::ui;
@@ -19,6 +20,8 @@ class TestMessageBox : public QObject
 private slots:
     void textStartsAtTheMargin_data();
     void textStartsAtTheMargin();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
     void keysClose_data();
     void keysClose();
 };
@@ -80,6 +83,43 @@ void TestMessageBox::textStartsAtTheMargin()
             qPrintable(QStringLiteral("text drawn from x=%1, margin %2").arg(inkLeft).arg(margin)));
     QCOMPARE(buttonText, QStringLiteral("OK"));
     QVERIFY(!buttonIcon);
+}
+
+void TestMessageBox::fitsTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a path of 40,000 characters") << folderFailureMessage(
+            tagwell::ListingFailure::PathTooLong, QStringLiteral("/folder").repeated(5000));
+    QTest::newRow("a sentence of 20,000 words")
+            << QStringLiteral("There is not enough memory. ").repeated(4000);
+}
+
+// However long the text, the box and its button stay on the screen, and the text is whole.
+void TestMessageBox::fitsTheScreen()
+{
+    QFETCH(QString, text);
+    QWidget owner;
+    owner.show();
+    ModalAnswerer answerer;
+    QRect box, ok, screen;
+    QString shown;
+    answerer.answer<MessageBox>([&](MessageBox *message) {
+        box = message->frameGeometry();
+        ok = QRect(message->okButton()->mapToGlobal(QPoint(0, 0)), message->okButton()->size());
+        screen = message->screen()->availableGeometry();
+        shown = message->text();
+        message->okButton()->click();
+    });
+    showMessage(&owner, QStringLiteral("Tagwell"), text);
+    QVERIFY(answerer.allAnswered());
+    QVERIFY2(box.width() <= screen.width() && box.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4")
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+    QVERIFY(screen.contains(ok));
+    QCOMPARE(shown, text);
 }
 
 void TestMessageBox::keysClose_data()

@@ -7,6 +7,8 @@
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 
 namespace tagwell::ui {
@@ -46,7 +48,24 @@ MessageBox::MessageBox(const QString &title, const QString &text, QWidget *paren
     buttons->addWidget(m_ok);
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(m_text);
+    // A text taller than most of the screen (a path of thousands of characters) scrolls, so
+    // that the box and its button stay on the screen.
+    const QSize room = screen ? screen->availableSize() : QSize(800, 600);
+    m_text->setMaximumWidth(room.width() * 9 / 10);
+    const int textWidth = std::max(m_text->minimumWidth(), m_text->minimumSizeHint().width());
+    const int tallest = room.height() * 2 / 3;
+    if (m_text->heightForWidth(textWidth) > tallest) {
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("messageScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(m_text);
+        scroll->setFixedSize(textWidth + scroll->verticalScrollBar()->sizeHint().width(), tallest);
+        layout->addWidget(scroll);
+    } else {
+        layout->addWidget(m_text);
+    }
     layout->addSpacing(layout->spacing());
     layout->addLayout(buttons);
     m_ok->setFocus();
