@@ -348,7 +348,10 @@ void LineWrapper::wrapWindows(const TextStore &text, qsizetype start, Qt::Layout
             }
         }
         if (next < 0) {
-            length *= 2;
+            // Most likely a word longer than the window: the next one takes it whole, with
+            // room after it, rather than doubling up to it.
+            const qsizetype blank = text.indexOf(u' ', end, std::min(size, end + length * 16));
+            length = std::max(length * 2, blank - start + firstWindow);
             continue;
         }
         for (qsizetype i = 0; i < next; ++i) {
@@ -443,7 +446,11 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
         freshDirections.push_back(rightToLeft);
         return true;
     };
-    wrapFrom(text, m_starts[size_t(first)], direction, take, pos + inserted);
+    // Only a long insertion pays for measuring: the lines re-wrapped before the edit may be
+    // many in a long word, and the measured wrap looks through the paragraph before them.
+    wrapFrom(text, m_starts[size_t(first)], direction, take,
+             m_starts[size_t(first)] + std::min(pos - m_starts[size_t(first)], contextLength)
+                     + inserted);
     if (gaveUp) {
         qsizetype restart = qsizetype(fresh.size()) - 1;
         while (restart > 0 && !isWrapRestart(text, fresh[size_t(restart)]))
