@@ -209,6 +209,9 @@ void TestPlainWrap::stopsAtTextItCannotMeasure_data()
             << tagRun(40, "a") + tagRun(2, longWord(32767, cyrillic)) + tagRun(40, "b");
     QTest::newRow("a tab before a word of 100,000 characters") << QStringLiteral("x\t")
                     + longWord(100000, QStringLiteral("abcdefghij0123456789")) + u' ' + plain;
+    // Many ends of long words, which must join the text after them as the layout joins them.
+    QTest::newRow("Cyrillic words of up to 3,000 characters")
+            << randomWords(10, 60000, cyrillic + QStringLiteral("0123456789"), 3000);
     QTest::newRow("Greek words of 10,000 characters between paragraphs") << plain + u'\n'
                     + longWord(10000, QStringLiteral("\u03b1\u03b2\u03b3")) + u'\n'
                     + longWord(10000, QStringLiteral("\u03b4\u03b5")) + u' ' + plain;
@@ -223,7 +226,8 @@ void TestPlainWrap::stopsAtTextItCannotMeasure()
     store.insert(0, text);
     LineWrapper wrapper;
     wrapper.setFont(tagwell::ui::windowFont());
-    for (const qreal width : { 50.5, 240.0 }) {
+    // Lines of more than 64 characters too, which a long word's last piece may share.
+    for (const qreal width : { 50.5, 240.0, 777.7 }) {
         wrapper.setLineWidth(width);
         wrapper.wrapAll(store);
         QCOMPARE(wrapper.lineStarts(), laidOutStarts(text, wrapper.font(), width));
