@@ -99,7 +99,8 @@ public:
             return false;
         const size_t from = size_t(first - m_probeStarts.begin());
         const size_t to = size_t(last - m_probeStarts.begin()) - 1;
-        return m_probeAdvance[to] - m_probeAdvance[from] > m_width;
+        // One 64th to spare, for the layout's own rounding of the line's width.
+        return m_probeAdvance[to] - m_probeAdvance[from] > m_width + 1;
     }
 
 private:
