@@ -9,11 +9,13 @@
 // 1,000 images, beside ordinary code of the same number of characters: words longer than a line
 // should cost no more per character than ordinary tags.
 //
-// usage: [TAGWELL_BENCH_NAME=STEM] [TAGWELL_BENCH_RUNS=N] bench_codebox [COUNT...] [--long
+// usage: [TAGWELL_BENCH_NAME=STEM] [TAGWELL_BENCH_LETTERS=LETTERS] [TAGWELL_BENCH_RUNS=N]
+//        bench_codebox [COUNT...] [--long
 // COUNT...]
 //        (default: 10000 100000 1000000 --long 100 1000; the old box skips 1000000; the files
 //        are named "STEM 000000.gif" and on, "picture" unless TAGWELL_BENCH_NAME, in UTF-8, says
-//        otherwise)
+//        otherwise; the long File location cycles through Latin letters and digits unless
+//        TAGWELL_BENCH_LETTERS gives others, such as Cyrillic ones, which the box lays out)
 
 #include "codebox.h"
 #include "metrics.h"
@@ -84,7 +86,9 @@ QString longWordCode(const QString &kind, int count)
 {
     QString location;
     location.reserve(longLocationLength);
-    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+    const QString letters = qEnvironmentVariableIsSet("TAGWELL_BENCH_LETTERS")
+            ? qEnvironmentVariable("TAGWELL_BENCH_LETTERS")
+            : QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
     while (location.size() < longLocationLength)
         location += letters;
     location.truncate(longLocationLength);
