@@ -10,8 +10,7 @@
 // should cost no more per character than ordinary tags.
 //
 // usage: [TAGWELL_BENCH_NAME=STEM] [TAGWELL_BENCH_LETTERS=LETTERS] [TAGWELL_BENCH_RUNS=N]
-//        bench_codebox [COUNT...] [--long
-// COUNT...]
+//        bench_codebox [COUNT...] [--long COUNT...]
 //        (default: 10000 100000 1000000 --long 100 1000; the old box skips 1000000; the files
 //        are named "STEM 000000.gif" and on, "picture" unless TAGWELL_BENCH_NAME, in UTF-8, says
 //        otherwise; the long File location cycles through Latin letters and digits unless
