@@ -5,9 +5,16 @@
 // rose above what the process held, run included, before the box took the run. Each box and size
 // runs in a process of its own, so that the peak is its own.
 //
-// usage: [TAGWELL_BENCH_NAME=STEM] bench_codebox [COUNT...]
-//        (default: 10000 100000 1000000; the old box skips 1000000; the files are named
-//        "STEM 000000.gif" and on, "picture" unless TAGWELL_BENCH_NAME, in UTF-8, says otherwise)
+// Then the code box alone with a File location of 32,767 characters and no blank in it, at 100 and
+// 1,000 images, beside ordinary code of the same number of characters: words longer than a line
+// should cost no more per character than ordinary tags.
+//
+// usage: [TAGWELL_BENCH_NAME=STEM] [TAGWELL_BENCH_LETTERS=LETTERS] [TAGWELL_BENCH_RUNS=N]
+//        bench_codebox [COUNT...] [--long COUNT...]
+//        (default: 10000 100000 1000000 --long 100 1000; the old box skips 1000000; the files
+//        are named "STEM 000000.gif" and on, "picture" unless TAGWELL_BENCH_NAME, in UTF-8, says
+//        otherwise; the long File location cycles through Latin letters and digits unless
+//        TAGWELL_BENCH_LETTERS gives others, such as Cyrillic ones, which the box lays out)
 
 #include "codebox.h"
 #include "metrics.h"
@@ -29,7 +36,10 @@
 
 namespace {
 
-constexpr int runs = 7;
+// TAGWELL_BENCH_RUNS may ask for fewer, for a slow build.
+const int runs = qEnvironmentVariableIsSet("TAGWELL_BENCH_RUNS")
+        ? std::max(1, qEnvironmentVariableIntValue("TAGWELL_BENCH_RUNS"))
+        : 7;
 
 double median(QList<double> values)
 {
@@ -54,7 +64,10 @@ double residentMiB()
     return fields.size() > 1 ? fields[1].toDouble() * 4096 / 1048576.0 : 0;
 }
 
-QString code(int count)
+// The longest File location the Options window's field used to keep.
+constexpr int longLocationLength = 32767;
+
+QString code(int count, QStringView location = u"img/")
 {
     QStringList names;
     names.reserve(count);
@@ -63,7 +76,28 @@ QString code(int count)
             : QStringLiteral("picture");
     for (int i = 0; i < count; ++i)
         names.append(QStringLiteral("%1 %2.gif").arg(stem).arg(i, 6, 10, QChar(u'0')));
-    return tagwell::generateTags(names, u"img/", 0);
+    return tagwell::generateTags(names, location, 0);
+}
+
+// The code of `count` images under a File location of letters and digits with no break
+// opportunity in it, or ("ordinary") as many characters of ordinary tags.
+QString longWordCode(const QString &kind, int count)
+{
+    QString location;
+    location.reserve(longLocationLength);
+    const QString letters = qEnvironmentVariableIsSet("TAGWELL_BENCH_LETTERS")
+            ? qEnvironmentVariable("TAGWELL_BENCH_LETTERS")
+            : QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+    while (location.size() < longLocationLength)
+        location += letters;
+    location.truncate(longLocationLength);
+    const QString longWords = code(count, location);
+    if (kind == u"longword")
+        return longWords;
+    const qsizetype tagLength = code(1).size();
+    QString ordinary = code(int(longWords.size() / tagLength) + 1);
+    ordinary.truncate(longWords.size());
+    return ordinary;
 }
 
 // What a measurement needs of either box.
@@ -89,7 +123,8 @@ double timed(const std::function<void()> &action, QAbstractScrollArea *widget)
 
 int measure(const QString &kind, int count)
 {
-    const QString text = code(count);
+    const QString text =
+            kind == u"longword" || kind == u"ordinary" ? longWordCode(kind, count) : code(count);
     // What the program holds before the box takes the run: the run itself and the rest.
     const double before = residentMiB();
     const QFont font = tagwell::ui::windowFont();
@@ -168,24 +203,47 @@ int main(int argc, char *argv[])
         return measure(args[1], args[2].toInt());
 
     QList<int> counts;
-    for (const QString &arg : args)
-        counts.append(arg.toInt());
-    if (counts.isEmpty())
+    QList<int> longCounts;
+    const qsizetype longAt = args.indexOf(QStringLiteral("--long"));
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (i != longAt)
+            (longAt >= 0 && i > longAt ? longCounts : counts).append(args[i].toInt());
+    }
+    if (args.isEmpty()) {
         counts = { 10000, 100000, 1000000 };
+        longCounts = { 100, 1000 };
+    }
+    const auto run = [](const QString &kind, int count) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    { QStringLiteral("--one"), kind, QString::number(count) });
+        child.waitForFinished(-1);
+    };
     std::printf("medians of %d, seconds; text and peak in MiB\n", runs);
-    std::printf("%-9s %8s %9s %10s %8s %8s %8s %8s %9s %9s\n", "box", "images", "text", "print",
-                "key", "backsp", "pagedown", "selall", "peak", "box peak");
-    std::fflush(stdout);
+    const auto heading = [] {
+        std::printf("%-9s %8s %9s %10s %8s %8s %8s %8s %9s %9s\n", "box", "images", "text", "print",
+                    "key", "backsp", "pagedown", "selall", "peak", "box peak");
+        std::fflush(stdout);
+    };
+    if (!counts.isEmpty())
+        heading();
     for (const int count : counts) {
         for (const QString &kind : { QStringLiteral("codebox"), QStringLiteral("old") }) {
             if (kind == u"old" && count > 100000)
                 continue;
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(),
-                        { QStringLiteral("--one"), kind, QString::number(count) });
-            child.waitForFinished(-1);
+            run(kind, count);
         }
+    }
+    if (!longCounts.isEmpty()) {
+        std::printf("\nthe code box with a File location of %d characters and no blank "
+                    "(longword),\nbeside as many characters of ordinary tags (ordinary)\n",
+                    longLocationLength);
+        heading();
+    }
+    for (const int count : longCounts) {
+        for (const QString kind : { QStringLiteral("longword"), QStringLiteral("ordinary") })
+            run(kind, count);
     }
     return 0;
 }

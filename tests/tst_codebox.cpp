@@ -85,7 +85,25 @@ QString blanklessRun(QRandomGenerator &random, int count)
     return run;
 }
 
-enum class Corpus { Tags, Scripts, Blankless };
+// Tags under a File location that is one word far longer than a line: Latin letters and digits,
+// which the box measures, or Cyrillic ones, which it lays out.
+QString longLocationRun(QRandomGenerator &random, int count, const QString &letters,
+                        qsizetype length)
+{
+    QString location;
+    while (location.size() < length)
+        location += letters;
+    location.truncate(length);
+    QString run;
+    for (int i = 0; i < count; ++i) {
+        run += QStringLiteral("<IMG SRC=\"") + location
+                + QStringLiteral("picture %1.gif\" > ")
+                          .arg(random.bounded(1000000), 6, 10, QChar(u'0'));
+    }
+    return run;
+}
+
+enum class Corpus { Tags, Scripts, Blankless, LongLatinWords, LongCyrillicWords };
 
 QString corpusRun(Corpus corpus, QRandomGenerator &random, int count)
 {
@@ -94,6 +112,12 @@ QString corpusRun(Corpus corpus, QRandomGenerator &random, int count)
         return tagRun(random, count);
     case Corpus::Scripts:
         return scriptRun(random, count);
+    case Corpus::LongLatinWords:
+        return longLocationRun(random, count,
+                               QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789"), 32767);
+    case Corpus::LongCyrillicWords:
+        return longLocationRun(random, count,
+                               QStringLiteral("\u0436\u0443\u0440\u043d\u0430\u043b"), 10000);
     case Corpus::Blankless:
         break;
     }
@@ -374,15 +398,23 @@ void TestCodeBox::longTextSameAsPlainTextEdit_data()
 {
     QTest::addColumn<int>("corpus");
     QTest::addColumn<int>("count");
+    QTest::addColumn<int>("minimumSize");
     // Long enough to be wrapped in pieces side by side where there are the cores for it.
-    QTest::newRow("tag run") << int(Corpus::Tags) << 40000;
-    QTest::newRow("names in several scripts") << int(Corpus::Scripts) << 40000;
+    QTest::newRow("tag run") << int(Corpus::Tags) << 40000 << (1 << 20);
+    QTest::newRow("names in several scripts") << int(Corpus::Scripts) << 40000 << (1 << 20);
+    // Words broken anywhere line after line, edited inside; the plain text editor takes time in
+    // the square of a word's length to lay them out.
+    QTest::newRow("tags under a File location of 32,767 characters")
+            << int(Corpus::LongLatinWords) << 3 << 98301;
+    QTest::newRow("tags under a Cyrillic File location of 10,000 characters")
+            << int(Corpus::LongCyrillicWords) << 6 << 60000;
 }
 
 void TestCodeBox::longTextSameAsPlainTextEdit()
 {
     QFETCH(int, corpus);
     QFETCH(int, count);
+    QFETCH(int, minimumSize);
     const QSize size(233, 97);
     auto plain = makePlainBox(windowFont(), size);
     CodeBox box;
@@ -395,7 +427,7 @@ void TestCodeBox::longTextSameAsPlainTextEdit()
 
     QRandomGenerator random(7u + quint32(corpus));
     const QString text = corpusRun(Corpus(corpus), random, count);
-    QVERIFY(text.size() > 1 << 20);
+    QVERIFY(text.size() > minimumSize);
     // As "Print Code" puts it in, and then edits at its start, middle and end.
     QTextCursor cursor = plain->textCursor();
     cursor.insertText(text);
@@ -405,6 +437,7 @@ void TestCodeBox::longTextSameAsPlainTextEdit()
         const std::vector<qsizetype> expected = plainLineStarts(*plain);
         QCOMPARE(box.lines().lineCount(), qsizetype(expected.size()));
         QVERIFY(box.lines().lineStarts() == expected);
+        QVERIFY(box.lines().lineStarts() == box.fullWrapLineStarts());
     };
     compare();
     for (const qsizetype at : { qsizetype(3), text.size() / 2, text.size() - 5 }) {

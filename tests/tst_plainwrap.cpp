@@ -66,6 +66,16 @@ QString randomWords(quint32 seed, qsizetype length, const QString &alphabet, int
     return text;
 }
 
+// A word of `length` characters with no break opportunity in it, cycling through `letters`.
+QString longWord(qsizetype length, const QString &letters)
+{
+    QString word;
+    while (word.size() < length)
+        word += letters;
+    word.truncate(length);
+    return word;
+}
+
 QString printableAscii()
 {
     QString all;
@@ -133,6 +143,16 @@ void TestPlainWrap::matchesTheLayout_data()
     QTest::newRow("paragraphs") << randomWords(4, 12000, noLigatures, 9) + u'\n' + u'\n'
                     + tagRun(400, "a") + u'\n' + randomWords(5, 9000, noLigatures, 30)
                     + u'\n' << 0.0;
+    // Words far longer than a line, as a long File location makes them, broken anywhere line
+    // after line; the narrowest widths would make the layout itself too slow to compare with.
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+    QTest::newRow("a word of 10,000 characters")
+            << tagRun(40, "a") + longWord(10000, letters) + u' ' + tagRun(40, "b") << 0.0;
+    QTest::newRow("tags under a File location of 32,767 characters")
+            << tagRun(3, longWord(32767, letters)) << 150.0;
+    QTest::newRow("a word of 100,000 characters kerned") << QStringLiteral("A ")
+                    + longWord(100000, QStringLiteral("AVTAWAYA.o")) + u' '
+                    + tagRun(20, "c") << 300.0;
     QTest::newRow("blanks at a paragraph's start")
             << QString(300, u' ') + randomWords(6, 20000, noLigatures, 8) << 0.0;
 }
@@ -190,6 +210,18 @@ void TestPlainWrap::stopsAtTextItCannotMeasure_data()
     QTest::newRow("emoji between paragraphs")
             << plain + QStringLiteral("\n\U0001F600\n") + plain + u'\n' + plain;
     QTest::newRow("a tab") << plain + u'\t' + plain;
+    // Long words that the layout wraps, which it breaks anywhere line after line.
+    const QString cyrillic = QStringLiteral("\u0436\u0443\u0440\u043d\u0430\u043b");
+    QTest::newRow("a Cyrillic word of 32,767 characters in tags")
+            << tagRun(40, "a") + tagRun(2, longWord(32767, cyrillic)) + tagRun(40, "b");
+    QTest::newRow("a tab before a word of 100,000 characters") << QStringLiteral("x\t")
+                    + longWord(100000, QStringLiteral("abcdefghij0123456789")) + u' ' + plain;
+    // Many ends of long words, which must join the text after them as the layout joins them.
+    QTest::newRow("Cyrillic words of up to 3,000 characters")
+            << randomWords(10, 60000, cyrillic + QStringLiteral("0123456789"), 3000);
+    QTest::newRow("Greek words of 10,000 characters between paragraphs") << plain + u'\n'
+                    + longWord(10000, QStringLiteral("\u03b1\u03b2\u03b3")) + u'\n'
+                    + longWord(10000, QStringLiteral("\u03b4\u03b5")) + u' ' + plain;
 }
 
 // The wrapper hands over to the layout where the text stops being plain, and takes up the
@@ -201,7 +233,8 @@ void TestPlainWrap::stopsAtTextItCannotMeasure()
     store.insert(0, text);
     LineWrapper wrapper;
     wrapper.setFont(tagwell::ui::windowFont());
-    for (const qreal width : { 50.5, 240.0 }) {
+    // Lines of more than 64 characters too, which a long word's last piece may share.
+    for (const qreal width : { 50.5, 240.0, 777.7 }) {
         wrapper.setLineWidth(width);
         wrapper.wrapAll(store);
         QCOMPARE(wrapper.lineStarts(), laidOutStarts(text, wrapper.font(), width));

@@ -6,10 +6,12 @@
 #include "textstore.h"
 #include "wraprules.h"
 
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace tagwell::ui {
@@ -60,6 +62,103 @@ Qt::LayoutDirection firstStrongDirection(const TextStore &text, qsizetype from)
     }
     return Qt::LeftToRight;
 }
+
+// Tells, for a line start in a window's layout, whether the line cannot take the word it starts
+// with, so that the layout breaks it anywhere. The layout finds that out by walking the whole
+// rest of the word for each of its lines, which costs time in the square of a long word's
+// length; laid out anywhere from the start, such a line comes out the same at the cost of its
+// own length.
+class LongWords
+{
+public:
+    LongWords(const QString &window, const QFont &font, const QTextOption &option, qreal width)
+        : m_window(window), m_font(font), m_option(option), m_width(int(width * 64))
+    {
+        m_option.setWrapMode(QTextOption::WrapAnywhere);
+    }
+
+    [[nodiscard]] bool breaksAnywhere(qsizetype s)
+    {
+        // Short words cost the layout little, and none of this.
+        if (s + shortWord >= m_window.size())
+            return false;
+        for (qsizetype q = s; q <= s + shortWord; ++q) {
+            if (m_window.at(q).isSpace())
+                return false;
+        }
+        const qsizetype wordEnd = nextStop(s);
+        if (wordEnd - s <= shortWord)
+            return false;
+        // The word is at least as wide as the pieces of it that a layout of the same text,
+        // broken anywhere into narrower lines, holds whole: advances do not run backwards.
+        probeUntil(wordEnd);
+        const auto first = std::lower_bound(m_probeStarts.begin(), m_probeStarts.end(), s);
+        const auto last = std::upper_bound(first, m_probeStarts.end(), wordEnd);
+        if (last - first < 2)
+            return false;
+        const size_t from = size_t(first - m_probeStarts.begin());
+        const size_t to = size_t(last - m_probeStarts.begin()) - 1;
+        // One 64th to spare, for the layout's own rounding of the line's width.
+        return m_probeAdvance[to] - m_probeAdvance[from] > m_width + 1;
+    }
+
+private:
+    static constexpr qsizetype shortWord = 64;
+
+    // Where the word at `s` ends for the layout: at a break opportunity, a blank, a character
+    // with rules of its own, or the window's end.
+    [[nodiscard]] qsizetype nextStop(qsizetype s)
+    {
+        if (m_nextStop.empty()) {
+            const qsizetype n = m_window.size();
+            std::vector<char> breaks(size_t(n) + 1, 0);
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Line, m_window);
+            for (qsizetype b = finder.toNextBoundary(); b >= 0; b = finder.toNextBoundary())
+                breaks[size_t(b)] = 1;
+            m_nextStop.resize(size_t(n) + 1);
+            m_nextStop[size_t(n)] = n;
+            for (qsizetype q = n - 1; q >= 0; --q) {
+                const QChar c = m_window.at(q);
+                const bool stop = breaks[size_t(q)] || c.isSpace()
+                        || c == QChar::ObjectReplacementCharacter || c == QChar::SoftHyphen;
+                m_nextStop[size_t(q)] = stop ? q : m_nextStop[size_t(q + 1)];
+            }
+        }
+        return m_nextStop[size_t(s + 1)];
+    }
+
+    // Lays out the probe far enough to reach `until`, each line's start and the advance of the
+    // text before it.
+    void probeUntil(qsizetype until)
+    {
+        if (!m_probe) {
+            m_probe = std::make_unique<QTextLayout>(m_window, m_font);
+            m_probe->setTextOption(m_option);
+            m_probe->setCacheEnabled(false);
+            m_probe->beginLayout();
+            m_probeAdvance.push_back(0);
+            m_probeStarts.push_back(0);
+        }
+        while (m_probeStarts.back() < until && m_probeStarts.back() < m_window.size()) {
+            QTextLine line = m_probe->createLine();
+            if (!line.isValid())
+                break;
+            // A quarter of a line: pieces fine enough to tell a word just over a line wide.
+            line.setLineWidth(std::max(1, m_width / 4) / 64.0);
+            m_probeStarts.push_back(line.textStart() + line.textLength());
+            m_probeAdvance.push_back(m_probeAdvance.back() + qRound(line.horizontalAdvance() * 64));
+        }
+    }
+
+    const QString &m_window;
+    const QFont &m_font;
+    QTextOption m_option;
+    const int m_width;
+    std::vector<qsizetype> m_nextStop;
+    std::unique_ptr<QTextLayout> m_probe;
+    std::vector<qsizetype> m_probeStarts;
+    std::vector<qint64> m_probeAdvance;
+};
 
 } // namespace
 
@@ -198,11 +297,16 @@ void LineWrapper::wrapWindows(const TextStore &text, qsizetype start, Qt::Layout
         QTextLayout layout(window, m_font);
         layout.setTextOption(option);
         layout.setCacheEnabled(false);
+        QTextOption anywhere = option;
+        anywhere.setWrapMode(QTextOption::WrapAnywhere);
+        LongWords longWords(window, m_font, option, m_lineWidth);
         found.clear();
         layout.beginLayout();
         for (QTextLine textLine = layout.createLine(); textLine.isValid();
              textLine = layout.createLine()) {
             textLine.setLeadingIncluded(true);
+            layout.setTextOption(longWords.breaksAnywhere(textLine.textStart()) ? anywhere
+                                                                                : option);
             textLine.setLineWidth(m_lineWidth);
             if (from + textLine.textStart() >= start)
                 found.push_back(from + textLine.textStart());
@@ -233,7 +337,10 @@ void LineWrapper::wrapWindows(const TextStore &text, qsizetype start, Qt::Layout
             }
         }
         if (next < 0) {
-            length *= 2;
+            // Most likely a word longer than the window: the next one takes it whole, with
+            // room after it, rather than doubling up to it.
+            const qsizetype blank = text.indexOf(u' ', end, std::min(size, end + length * 16));
+            length = std::max(length * 2, blank - start + firstWindow);
             continue;
         }
         for (qsizetype i = 0; i < next; ++i) {
@@ -329,7 +436,11 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
         freshDirections.push_back(rightToLeft);
         return true;
     };
-    wrapFrom(text, m_starts[size_t(first)], direction, take, pos + inserted);
+    // Only a long insertion pays for measuring: the lines re-wrapped before the edit may be
+    // many in a long word, and the measured wrap looks through the paragraph before them.
+    wrapFrom(text, m_starts[size_t(first)], direction, take,
+             m_starts[size_t(first)] + std::min(pos - m_starts[size_t(first)], contextLength)
+                     + inserted);
     if (gaveUp) {
         qsizetype restart = qsizetype(fresh.size()) - 1;
         while (restart > 0 && !isWrapRestart(text, fresh[size_t(restart)]))

@@ -125,6 +125,13 @@ PlainWrap::PlainWrap(const QFont &font) : m_font(font)
             }
         }
     }
+    for (const QChar x : printable) {
+        for (const QChar y : printable) {
+            const char16_t a = x.unicode();
+            if (m_advance[a] < 0 || m_advance[a] + m_kerning[a][y.unicode()] < 0)
+                m_advancesGrow = false;
+        }
+    }
 }
 
 PlainWrap::~PlainWrap() = default;
@@ -567,6 +574,11 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
                 }
                 if (anywhere)
                     break;
+                // A first word already wider than the line cannot fit it however it goes on:
+                // the line breaks anywhere, and walking the rest of a long word for each of
+                // its lines would cost time in the square of its length.
+                if (lineLength == 0 && m_advancesGrow && spaceWidth + wordWidth > width)
+                    return -2;
             } while (pos < end);
             if (atBreak || anywhere) {
                 if (newWidth() + m_minimumRightBearing > width)

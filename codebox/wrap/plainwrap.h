@@ -63,6 +63,8 @@ private:
     std::array<std::array<int, 256>, 256> m_kerning{};
     std::array<std::array<bool, 256>, 256> m_ligates{};
     int m_minimumRightBearing = 0;
+    // Whether no character, kerned against the next, moves the pen back: a word then only grows.
+    bool m_advancesGrow = true;
     // Ligatures measured so far, shared by the threads that read ahead.
     mutable QMutex m_ligaturesLock;
     mutable QHash<QString, Ligature> m_ligatures;
