@@ -18,6 +18,11 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 using namespace tagwell::ui;
 
 namespace {
@@ -144,6 +149,8 @@ private slots:
     void longTextSameAsPlainTextEdit();
     void keysMoveAsInPlainTextEdit_data();
     void keysMoveAsInPlainTextEdit();
+    void verticalMovesAsInPlainTextEdit_data();
+    void verticalMovesAsInPlainTextEdit();
     void mouseSelectsAsInPlainTextEdit_data();
     void mouseSelectsAsInPlainTextEdit();
     void wheelScrollsByLines();
@@ -548,6 +555,171 @@ void TestCodeBox::keysMoveAsInPlainTextEdit()
         QCOMPARE(m_box->anchor(), qsizetype(m_plain->textCursor().anchor()));
         QCOMPARE(m_box->verticalScrollBar()->value(), m_plain->verticalScrollBar()->value());
     }
+}
+
+namespace {
+
+// Ends the test program if a key does not return: a move that makes no progress spins for ever.
+class Watchdog
+{
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : m_thread([this, limit] {
+              std::unique_lock lock(m_mutex);
+              if (!m_done.wait_for(lock, limit, [this] { return m_finished; }))
+                  qFatal("a key press did not return within %lld s", qlonglong(limit.count()));
+          })
+    { }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+// Lines that break inside words: names in mixed scripts with emoji run together, and runs with
+// no blank at all; with or without right-to-left text.
+QString brokenWordsText(quint32 seed, bool rightToLeft)
+{
+    QRandomGenerator random(seed);
+    const auto keep = [&](const QString &piece) {
+        return rightToLeft || std::none_of(piece.begin(), piece.end(), [](QChar c) {
+                   return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+               });
+    };
+    QString text;
+    while (text.size() < 200) {
+        const QString piece = blanklessRun(random, 1);
+        if (keep(piece))
+            text += piece;
+    }
+    text += u'\n';
+    for (int i = 0; i < 6;) {
+        const QString name = scriptNames[random.bounded(scriptNames.size())];
+        if (!keep(name))
+            continue;
+        text += name;
+        if (random.bounded(3) == 0)
+            text += u' ';
+        ++i;
+    }
+    text += QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F600\U0001F389") + u'\n'
+            + QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789\U0001F600 \U0001F389");
+    return text;
+}
+
+} // namespace
+
+void TestCodeBox::verticalMovesAsInPlainTextEdit_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("rightToLeft");
+    for (const quint32 seed : { 1u, 2u, 3u }) {
+        for (const int width : { 97, 233 }) {
+            QTest::addRow("seed %u, width %d", seed, width) << seed << width << false;
+            QTest::addRow("seed %u, width %d, right to left", seed, width) << seed << width << true;
+        }
+    }
+}
+
+void TestCodeBox::verticalMovesAsInPlainTextEdit()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, width);
+    QFETCH(bool, rightToLeft);
+    const QString text = brokenWordsText(seed, rightToLeft);
+    showPair(text);
+    m_plain->resize(width, 97);
+    m_box->resize(width, 97);
+    QCoreApplication::processEvents();
+    QVERIFY(m_box->lines().lineStarts() == plainLineStarts(*m_plain));
+    const Watchdog watchdog(std::chrono::seconds(60));
+    const QKeySequence::StandardKey keys[] = {
+        QKeySequence::MoveToPreviousLine,
+        QKeySequence::MoveToNextLine,
+        QKeySequence::MoveToPreviousPage,
+        QKeySequence::MoveToNextPage,
+    };
+    const LineWrapper &lines = m_box->lines();
+    const qsizetype lastLine = lines.lineCount() - 1;
+    // Lines laid out one by one order mixed directions as the whole paragraph would not always:
+    // with right-to-left text, only that every move ends and makes progress is checked.
+    // The one known difference: a move up or down onto a line that breaks inside a word stops
+    // before its last character, where the plain text editor sometimes stays at the line's end,
+    // the next line's start, and shows the insertion point a line further on.
+    qsizetype lineEndDifferences = 0;
+    qsizetype pageDifferences = 0;
+    qsizetype columnDifferences = 0;
+    qsizetype moves = 0;
+    for (qsizetype start = 0; start <= text.size(); ++start) {
+        if (snap(text, start) != start)
+            continue;
+        for (const QKeySequence::StandardKey key : keys) {
+            QTextCursor cursor = m_plain->textCursor();
+            cursor.setPosition(int(start));
+            m_plain->setTextCursor(cursor);
+            m_box->setSelection(start, start);
+            m_plain->verticalScrollBar()->setValue(m_box->verticalScrollBar()->value());
+            const bool up = key == QKeySequence::MoveToPreviousLine
+                    || key == QKeySequence::MoveToPreviousPage;
+            const bool page =
+                    key == QKeySequence::MoveToPreviousPage || key == QKeySequence::MoveToNextPage;
+            // Twice, so that the second move keeps the first one's column.
+            for (int i = 0; i < 2; ++i) {
+                const qsizetype before = lines.lineAt(m_box->position());
+                QTest::keySequence(m_plain.get(), key);
+                QTest::keySequence(m_box.get(), key);
+                ++moves;
+                const qsizetype after = lines.lineAt(m_box->position());
+                const qsizetype expected = m_plain->textCursor().position();
+                // Every move reaches another line unless there is none to go to.
+                if (up ? before > 0 : before < lastLine)
+                    QVERIFY2(up ? after < before : after > before,
+                             qPrintable(QStringLiteral("from %1 (move %2)").arg(start).arg(i)));
+                if (rightToLeft)
+                    continue;
+                if (page) {
+                    pageDifferences += m_box->position() != expected;
+                    continue;
+                }
+                // The column is not always the same (the plain editor keeps it in whole
+                // pixels): on the same line, a difference is counted.
+                if (m_box->position() != expected && lines.lineAt(expected) == after) {
+                    ++columnDifferences;
+                    break;
+                }
+                if (m_box->position() != expected) {
+                    // Stated above: the box one character before the plain editor's line end.
+                    const qsizetype plainLine = lines.lineAt(expected);
+                    QVERIFY2(plainLine == after + 1 && expected == lines.lineStart(plainLine)
+                                     && m_box->position() < expected,
+                             qPrintable(QStringLiteral("from %1 (move %2): at %3, expected %4")
+                                                .arg(start)
+                                                .arg(i)
+                                                .arg(m_box->position())
+                                                .arg(expected)));
+                    ++lineEndDifferences;
+                    // From different places the next move is no comparison.
+                    break;
+                }
+            }
+        }
+    }
+    qInfo("of %lld moves, %lld up or down end before a line's end, %lld in another column "
+          "on the same line and %lld page moves elsewhere than in a plain text editor",
+          qlonglong(moves), qlonglong(lineEndDifferences), qlonglong(columnDifferences),
+          qlonglong(pageDifferences));
 }
 
 void TestCodeBox::mouseSelectsAsInPlainTextEdit_data()

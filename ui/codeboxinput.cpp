@@ -229,8 +229,15 @@ qsizetype CodeBox::verticalMove(qsizetype pos, qsizetype lines)
     const auto layout = layoutLine(target, m_wrapper.lineOption(target));
     const qsizetype start = m_wrapper.lineStart(target);
     qsizetype result = start + layout->lineAt(0).xToCursor(m_wantedX - 4);
-    if (target + 1 < m_wrapper.lineCount() && result >= m_wrapper.lineStart(target + 1))
+    if (target + 1 < m_wrapper.lineCount() && result >= m_wrapper.lineStart(target + 1)) {
         result = std::max(start, lineEndForCursor(target));
+        // A line that breaks inside a word ends where the next one starts, which is on the next
+        // line: the move stops before the last character so that it reaches the line it aims
+        // at. (A plain text editor sometimes stays at the end and so shows the insertion point
+        // a line further down.)
+        if (result >= m_wrapper.lineStart(target + 1))
+            result = std::max(start, previousCharacter(result));
+    }
     return result;
 }
 
@@ -271,6 +278,10 @@ void CodeBox::pageMove(int direction, bool keepAnchor)
     }
     for (qsizetype next = verticalMove(pos, direction); next >= 0;
          next = verticalMove(pos, direction)) {
+        // Each step must reach another line, or the loop would never end.
+        const qsizetype step = m_wrapper.lineAt(next) - m_wrapper.lineAt(pos);
+        if (direction > 0 ? step <= 0 : step >= 0)
+            break;
         pos = next;
         const qreal at = lineTop(m_wrapper.lineAt(pos));
         if (direction > 0 ? at >= y : at <= y)
