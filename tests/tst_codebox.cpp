@@ -159,6 +159,8 @@ private slots:
     void selectionDrawnWithoutFocus();
     void contextMenuAsInPlainTextEdit();
     void clipboard();
+    void primarySelectionAsInPlainTextEdit_data();
+    void primarySelectionAsInPlainTextEdit();
     void inputMethod();
     void dropInsertsText();
     void accessibleText();
@@ -925,6 +927,60 @@ void TestCodeBox::clipboard()
     QCOMPARE(m_box->position(), m_box->length());
     m_box->undo();
     QCOMPARE(m_box->text(), QStringLiteral("co text"));
+}
+
+void TestCodeBox::primarySelectionAsInPlainTextEdit_data()
+{
+    QTest::addColumn<QTestEventList>("events");
+    const auto keys = [](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> list) {
+        QTestEventList events;
+        for (const auto &[key, modifiers] : list)
+            events.addKeyClick(key, modifiers);
+        return events;
+    };
+    QTest::newRow("Shift+Right three times") << keys({ { Qt::Key_Right, Qt::ShiftModifier },
+                                                       { Qt::Key_Right, Qt::ShiftModifier },
+                                                       { Qt::Key_Right, Qt::ShiftModifier } });
+    QTest::newRow("Shift+End") << keys({ { Qt::Key_End, Qt::ShiftModifier } });
+    QTest::newRow("Shift+Down") << keys({ { Qt::Key_Down, Qt::ShiftModifier } });
+    QTest::newRow("Ctrl+Shift+Left")
+            << keys({ { Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier } });
+    QTest::newRow("Ctrl+A") << keys({ { Qt::Key_A, Qt::ControlModifier } });
+    QTest::newRow("Right, no selection") << keys({ { Qt::Key_Right, Qt::NoModifier } });
+    QTest::newRow("Shift+Right and back")
+            << keys({ { Qt::Key_Right, Qt::ShiftModifier }, { Qt::Key_Left, Qt::ShiftModifier } });
+    QTestEventList drag;
+    drag.addMousePress(Qt::LeftButton, {}, QPoint(40, 8));
+    drag.addMouseMove(QPoint(80, 8));
+    drag.addMouseMove(QPoint(120, 20));
+    drag.addMouseRelease(Qt::LeftButton, {}, QPoint(120, 20));
+    QTest::newRow("a drag with the mouse") << drag;
+}
+
+void TestCodeBox::primarySelectionAsInPlainTextEdit()
+{
+    QFETCH(QTestEventList, events);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("no primary selection on this platform (run on X11 by e2e_codebox_x11)");
+    showPair(movesText());
+    const auto primaryAfter = [&](QAbstractScrollArea *area) {
+        clipboard->setText(QStringLiteral("before"), QClipboard::Selection);
+        area->activateWindow();
+        area->setFocus();
+        (void)QTest::qWaitFor([&] { return area->hasFocus(); }, 2000);
+        // Mouse events go to the viewport, keys to the box.
+        const bool mouse = dynamic_cast<QTestKeyEvent *>(events.first()) == nullptr;
+        events.simulate(mouse ? area->viewport() : area);
+        return clipboard->text(QClipboard::Selection);
+    };
+    QTextCursor cursor = m_plain->textCursor();
+    cursor.setPosition(45);
+    m_plain->setTextCursor(cursor);
+    m_box->setSelection(45, 45);
+    const QString expected = primaryAfter(m_plain.get());
+    const QString actual = primaryAfter(m_box.get());
+    QCOMPARE(actual, expected);
 }
 
 void TestCodeBox::inputMethod()

@@ -75,6 +75,15 @@ QString plainLineEnds(QString text)
     return text;
 }
 
+// A selection made with the keyboard is offered to other programs as the primary selection, as
+// one made with the mouse is.
+void offerPrimarySelection(const CodeBox &box)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (box.hasSelection() && clipboard->supportsSelection())
+        clipboard->setText(box.selectedText(), QClipboard::Selection);
+}
+
 } // namespace
 
 // A grapheme cluster's end or start as a text layout finds it: its rules depend on the scripts
@@ -403,6 +412,7 @@ void CodeBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
+        offerPrimarySelection(*this);
     } else if (event->matches(QKeySequence::Copy)) {
         copy();
     } else if (event->matches(QKeySequence::Cut)) {
@@ -414,6 +424,8 @@ void CodeBox::keyPressEvent(QKeyEvent *event)
     } else if (event->matches(QKeySequence::Redo)) {
         redo();
     } else if (moveKey(event)) {
+        if (event->modifiers() & Qt::ShiftModifier)
+            offerPrimarySelection(*this);
     } else if (event->matches(QKeySequence::Delete)) {
         if (hasSelection())
             deleteSelection();
@@ -566,9 +578,7 @@ void CodeBox::mouseReleaseEvent(QMouseEvent *event)
     }
     if (m_selecting && event->button() == Qt::LeftButton) {
         m_selecting = false;
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        if (hasSelection() && clipboard->supportsSelection())
-            clipboard->setText(selectedText(), QClipboard::Selection);
+        offerPrimarySelection(*this);
     }
 }
 
