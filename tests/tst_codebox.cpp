@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <chrono>
 #include <condition_variable>
@@ -163,6 +164,8 @@ private slots:
     void primarySelectionAsInPlainTextEdit();
     void inputMethod();
     void dropInsertsText();
+    void dragMovesTextAsInPlainTextEdit_data();
+    void dragMovesTextAsInPlainTextEdit();
     void accessibleText();
 
 private:
@@ -1035,7 +1038,8 @@ void TestCodeBox::dropInsertsText()
     QCoreApplication::sendEvent(viewport, &drop);
     QVERIFY(drop.isAccepted());
     QCOMPARE(m_box->text(), QStringLiteral("0123DROP456789"));
-    QCOMPARE(m_box->selectedText(), QStringLiteral("DROP"));
+    QVERIFY(!m_box->hasSelection());
+    QCOMPARE(m_box->position(), 8);
     m_box->undo();
     QCOMPARE(m_box->text(), QStringLiteral("0123456789"));
 
@@ -1045,6 +1049,95 @@ void TestCodeBox::dropInsertsText()
     QDragEnterEvent refused(at, Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+void TestCodeBox::dragMovesTextAsInPlainTextEdit_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("dropAt");
+    QTest::newRow("forwards") << 2 << 5 << 12;
+    QTest::newRow("backwards") << 12 << 16 << 1;
+    QTest::newRow("to the end") << 0 << 4 << 18;
+}
+
+void TestCodeBox::dragMovesTextAsInPlainTextEdit()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, dropAt);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("a drag needs a real window system (run on X11 by e2e_codebox_x11)");
+    showPair(QStringLiteral("0123456789 abcdefg"));
+    // Side by side, so that each drop lands in the box it was dragged from.
+    m_plain->move(0, 0);
+    m_box->move(400, 0);
+    QTRY_COMPARE(m_box->pos(), QPoint(400, 0));
+    struct After
+    {
+        QString text;
+        qsizetype position;
+        qsizetype anchor;
+        QString undone;
+        qsizetype undonePosition;
+        qsizetype undoneAnchor;
+    };
+    const auto drag = [&](QAbstractScrollArea *area, const std::function<QRect(int)> &rectAt) {
+        QWindow *window = area->window()->windowHandle();
+        const auto inWindow = [&](QPoint point) {
+            return window->mapFromGlobal(area->viewport()->mapToGlobal(point));
+        };
+        const QPoint press = inWindow((rectAt(from).center() + rectAt(from + 1).center()) / 2);
+        const QPoint drop = inWindow(rectAt(dropAt).center() + QPoint(1, 0));
+        // The drag runs its own event loop: the rest of the gesture comes from a timer.
+        QTimer::singleShot(100, area, [&] {
+            QTest::mouseMove(window, drop - QPoint(3, 0));
+            QTest::mouseMove(window, drop);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, drop);
+        });
+        QTest::mousePress(window, Qt::LeftButton, {}, press);
+        QTest::mouseMove(window, press + QPoint(QApplication::startDragDistance() + 2, 0));
+        QTest::mouseMove(window, press + QPoint(QApplication::startDragDistance() + 4, 0));
+        QCoreApplication::processEvents();
+    };
+    const auto read = [](After &after, const QString &text, qsizetype position, qsizetype anchor,
+                         bool undone) {
+        (undone ? after.undone : after.text) = text;
+        (undone ? after.undonePosition : after.position) = position;
+        (undone ? after.undoneAnchor : after.anchor) = anchor;
+    };
+    After plain;
+    After box;
+    QTextCursor cursor = m_plain->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    m_plain->setTextCursor(cursor);
+    m_plain->activateWindow();
+    drag(m_plain.get(), [&](int pos) {
+        QTextCursor c = m_plain->textCursor();
+        c.setPosition(pos);
+        return m_plain->cursorRect(c);
+    });
+    read(plain, plainText(*m_plain), m_plain->textCursor().position(),
+         m_plain->textCursor().anchor(), false);
+    m_plain->undo();
+    read(plain, plainText(*m_plain), m_plain->textCursor().position(),
+         m_plain->textCursor().anchor(), true);
+
+    m_box->setSelection(from, to);
+    m_box->activateWindow();
+    drag(m_box.get(), [&](int pos) { return m_box->cursorRectAt(pos); });
+    read(box, m_box->text(), m_box->position(), m_box->anchor(), false);
+    m_box->undo();
+    read(box, m_box->text(), m_box->position(), m_box->anchor(), true);
+
+    QVERIFY(plain.text != QStringLiteral("0123456789 abcdefg"));
+    QCOMPARE(box.text, plain.text);
+    QCOMPARE(box.position, plain.position);
+    QCOMPARE(box.anchor, plain.anchor);
+    QCOMPARE(box.undone, plain.undone);
+    QCOMPARE(box.undonePosition, plain.undonePosition);
+    QCOMPARE(box.undoneAnchor, plain.undoneAnchor);
 }
 
 void TestCodeBox::accessibleText()

@@ -700,10 +700,9 @@ void CodeBox::dropEvent(QDropEvent *event)
     }
     const QString text = plainLineEnds(data->text());
     changes.push_back({ pos, 0, text });
+    // As in a plain text editor, the insertion point ends behind the dropped text, which is
+    // not selected.
     edit(changes, true, EditHistory::InsertStyle::Fragment);
-    // The dropped text stays selected, as after a drop in a text editor.
-    const qsizetype end = m_position;
-    setSelection(end - changes.back().insert.size(), end);
     setFocus(Qt::MouseFocusReason);
 }
 
