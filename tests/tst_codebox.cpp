@@ -732,15 +732,24 @@ void TestCodeBox::mouseSelectsAsInPlainTextEdit_data()
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<QPoint>("release");
     QTest::addColumn<int>("clicks");
-    QTest::newRow("click in the first line") << QPoint(50, 8) << QPoint(50, 8) << 1;
-    QTest::newRow("click past a line's end") << QPoint(210, 20) << QPoint(210, 20) << 1;
-    QTest::newRow("click below the text") << QPoint(30, 90) << QPoint(30, 90) << 1;
-    QTest::newRow("click left of the text") << QPoint(1, 30) << QPoint(1, 30) << 1;
-    QTest::newRow("drag down two lines") << QPoint(40, 8) << QPoint(120, 34) << 1;
-    QTest::newRow("drag up") << QPoint(120, 46) << QPoint(10, 8) << 1;
-    QTest::newRow("double click on a word") << QPoint(60, 20) << QPoint(60, 20) << 2;
-    QTest::newRow("double click on a quote") << QPoint(70, 8) << QPoint(70, 8) << 2;
-    QTest::newRow("triple click") << QPoint(60, 20) << QPoint(60, 20) << 3;
+    QTest::addColumn<QString>("text"); // empty: the text of the key moves
+    QTest::newRow("click in the first line") << QPoint(50, 8) << QPoint(50, 8) << 1 << QString();
+    QTest::newRow("click past a line's end")
+            << QPoint(210, 20) << QPoint(210, 20) << 1 << QString();
+    QTest::newRow("click below the text") << QPoint(30, 90) << QPoint(30, 90) << 1 << QString();
+    QTest::newRow("click left of the text") << QPoint(1, 30) << QPoint(1, 30) << 1 << QString();
+    QTest::newRow("drag down two lines") << QPoint(40, 8) << QPoint(120, 34) << 1 << QString();
+    QTest::newRow("drag up") << QPoint(120, 46) << QPoint(10, 8) << 1 << QString();
+    QTest::newRow("double click on a word") << QPoint(60, 20) << QPoint(60, 20) << 2 << QString();
+    QTest::newRow("double click on a quote") << QPoint(70, 8) << QPoint(70, 8) << 2 << QString();
+    QTest::newRow("triple click") << QPoint(60, 20) << QPoint(60, 20) << 3 << QString();
+    // Text that starts with a word: the first word from the text's very start.
+    QTest::newRow("double click on the first word")
+            << QPoint(12, 8) << QPoint(12, 8) << 2 << QStringLiteral("first words here");
+    QTest::newRow("double click at the text's start")
+            << QPoint(4, 8) << QPoint(4, 8) << 2 << QStringLiteral("first words here");
+    QTest::newRow("drag from the text's start")
+            << QPoint(4, 8) << QPoint(40, 8) << 1 << QStringLiteral("first words here");
 }
 
 void TestCodeBox::mouseSelectsAsInPlainTextEdit()
@@ -748,7 +757,8 @@ void TestCodeBox::mouseSelectsAsInPlainTextEdit()
     QFETCH(QPoint, press);
     QFETCH(QPoint, release);
     QFETCH(int, clicks);
-    showPair(movesText());
+    QFETCH(QString, text);
+    showPair(text.isEmpty() ? movesText() : text);
     for (QAbstractScrollArea *area : { static_cast<QAbstractScrollArea *>(m_plain.get()),
                                        static_cast<QAbstractScrollArea *>(m_box.get()) }) {
         QWidget *viewport = area->viewport();
