@@ -399,10 +399,14 @@ void TestCodeBox::sameAsPlainTextEdit()
 void TestCodeBox::longTextSameAsPlainTextEdit_data()
 {
     QTest::addColumn<int>("corpus");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("count"); // negative: line ends between the tags
     // Long enough to be wrapped in pieces side by side where there are the cores for it.
     QTest::newRow("tag run") << int(Corpus::Tags) << 40000;
     QTest::newRow("names in several scripts") << int(Corpus::Scripts) << 40000;
+    // Line ends between the words, as in code pasted from a page's source: many paragraphs, of
+    // every length about a line's.
+    QTest::newRow("a tag a line") << int(Corpus::Tags) << -40000;
+    QTest::newRow("names in several scripts, a name a line") << int(Corpus::Scripts) << -40000;
 }
 
 void TestCodeBox::longTextSameAsPlainTextEdit()
@@ -420,7 +424,12 @@ void TestCodeBox::longTextSameAsPlainTextEdit()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
     QRandomGenerator random(7u + quint32(corpus));
-    const QString text = corpusRun(Corpus(corpus), random, count);
+    QString text = corpusRun(Corpus(corpus), random, std::abs(count));
+    // Lines of every length, some just narrower than the box, some just wider.
+    for (qsizetype at = text.indexOf(u' '); count < 0 && at >= 0; at = text.indexOf(u' ', at + 1)) {
+        if (random.bounded(5) == 0)
+            text[at] = u'\n';
+    }
     QVERIFY(text.size() > 1 << 20);
     // As "Print Code" puts it in, and then edits at its start, middle and end.
     QTextCursor cursor = plain->textCursor();
