@@ -156,6 +156,8 @@ private slots:
     void mouseSelectsAsInPlainTextEdit();
     void wheelScrollsByLines();
     void resizeWrapsAgain();
+    void tallerLinesScrollAsInPlainTextEdit_data();
+    void tallerLinesScrollAsInPlainTextEdit();
     void focusGainedBeforeThePress();
     void selectionDrawnWithoutFocus();
     void contextMenuAsInPlainTextEdit();
@@ -820,6 +822,33 @@ void TestCodeBox::resizeWrapsAgain()
         QVERIFY(m_box->lines().lineStarts() == plainLineStarts(*m_plain));
         QCOMPARE(m_box->verticalScrollBar()->maximum(), m_plain->verticalScrollBar()->maximum());
     }
+}
+
+void TestCodeBox::tallerLinesScrollAsInPlainTextEdit_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString latin = movesText();
+    // Letters the main font lacks, drawn in a fallback font with a taller line (CJK where a
+    // CJK font is installed; the mathematical letters come from a math font).
+    const QString cjk = QStringLiteral("日本語の名前 \U0001D49C\U0001D4AE ").repeated(12);
+    QTest::newRow("taller lines at the end") << latin + u'\n' + cjk;
+    QTest::newRow("taller lines at the start") << cjk + u'\n' + latin;
+    QTest::newRow("taller lines only") << cjk + u'\n' + cjk;
+    QTest::newRow("one taller line at the end") << latin + QStringLiteral("\n日本");
+    for (int n = 1; n <= 6; ++n) {
+        QTest::addRow("%d taller lines at the end", n)
+                << latin + u'\n' + QStringLiteral("日本語の名前\U0001D49C\n").repeated(n) + u'x';
+    }
+}
+
+void TestCodeBox::tallerLinesScrollAsInPlainTextEdit()
+{
+    QFETCH(QString, text);
+    showPair(text);
+    QCoreApplication::processEvents();
+    QVERIFY(m_box->lines().lineStarts() == plainLineStarts(*m_plain));
+    QCOMPARE(m_box->verticalScrollBar()->maximum(), m_plain->verticalScrollBar()->maximum());
+    QCOMPARE(m_box->verticalScrollBar()->pageStep(), m_plain->verticalScrollBar()->pageStep());
 }
 
 void TestCodeBox::focusGainedBeforeThePress()

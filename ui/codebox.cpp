@@ -366,11 +366,23 @@ int CodeBox::visibleLineCount() const
 
 void CodeBox::updateScrollBars()
 {
-    const int visible = visibleLineCount();
     QScrollBar *bar = verticalScrollBar();
     const qsizetype lines = m_wrapper.lineCount();
+    // As a plain text editor counts them: the lines that fit at the end, each as tall as its
+    // fonts make it (a fallback font can make a line taller), the last with the margin below
+    // it; only those few are laid out.
+    const qreal room = viewport()->height() - documentMargin - 1;
+    qreal used = documentMargin;
+    qsizetype visible = 0;
+    while (visible < lines) {
+        const qsizetype line = lines - 1 - visible;
+        used += layoutLine(line, m_wrapper.lineOption(line))->lineAt(0).height();
+        if (used > room)
+            break;
+        ++visible;
+    }
     bar->setRange(0, int(std::max<qsizetype>(0, lines - visible)));
-    bar->setPageStep(std::max(1, visible));
+    bar->setPageStep(int(std::max<qsizetype>(1, visible)));
     bar->setSingleStep(1);
 }
 
