@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The code box against the plain text editor it replaces: inserting the code of a folder of GIF
 // files until the box has painted it ("Print Code"), then one typed key, one Backspace, a page
-// down and a select-all in the filled box, and the peak memory: the process's, and how far it
-// rose above what the process held, run included, before the box took the run. Each box and size
-// runs in a process of its own, so that the peak is its own.
+// down and a select-all in the filled box, pasting the same code into the emptied box (Ctrl+V),
+// as it is and with a line end after every tag, and the peak memory: the process's, and how far
+// it rose above what the process held, run included, before the box took the run. Each box and
+// size runs in a process of its own, so that the peak is its own.
 //
 // Then the code box alone with a File location of 32,767 characters and no blank in it, at 100 and
 // 1,000 images, beside ordinary code of the same number of characters: words longer than a line
@@ -21,6 +22,7 @@
 #include "taggenerator.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -171,7 +173,8 @@ int measure(const QString &kind, int count)
         return 1;
     widget->setFocus();
 
-    QList<double> print, key, backspace, pageDown, selectAll;
+    QList<double> print, key, backspace, pageDown, selectAll, paste, pasteLines;
+    const QString lines = QString(text).replace(QStringLiteral("> "), QStringLiteral(">\n"));
     for (int run = 0; run < runs; ++run) {
         box.clear();
         widget->viewport()->repaint();
@@ -184,10 +187,20 @@ int measure(const QString &kind, int count)
         pageDown.append(timed([&] { QTest::keyClick(widget, Qt::Key_PageDown); }, widget));
         selectAll.append(
                 timed([&] { QTest::keySequence(widget, QKeySequence::SelectAll); }, widget));
+        QGuiApplication::clipboard()->setText(text);
+        box.clear();
+        widget->viewport()->repaint();
+        paste.append(timed([&] { QTest::keySequence(widget, QKeySequence::Paste); }, widget));
+        // The same tags one a line, as copied from a page's source.
+        QGuiApplication::clipboard()->setText(lines);
+        box.clear();
+        widget->viewport()->repaint();
+        pasteLines.append(timed([&] { QTest::keySequence(widget, QKeySequence::Paste); }, widget));
     }
-    std::printf("%-9s %8d %9.2f %10.4f %8.4f %8.4f %8.4f %8.4f %9.1f %9.1f\n", qPrintable(kind),
-                count, text.size() * 2 / 1048576.0, median(print), median(key), median(backspace),
-                median(pageDown), median(selectAll), peakMiB(), peakMiB() - before);
+    std::printf("%-9s %8d %9.2f %10.4f %8.4f %8.4f %8.4f %8.4f %8.4f %8.4f %9.1f %9.1f\n",
+                qPrintable(kind), count, text.size() * 2 / 1048576.0, median(print), median(key),
+                median(backspace), median(pageDown), median(selectAll), median(paste),
+                median(pasteLines), peakMiB(), peakMiB() - before);
     std::fflush(stdout);
     return 0;
 }
@@ -222,8 +235,9 @@ int main(int argc, char *argv[])
     };
     std::printf("medians of %d, seconds; text and peak in MiB\n", runs);
     const auto heading = [] {
-        std::printf("%-9s %8s %9s %10s %8s %8s %8s %8s %9s %9s\n", "box", "images", "text", "print",
-                    "key", "backsp", "pagedown", "selall", "peak", "box peak");
+        std::printf("%-9s %8s %9s %10s %8s %8s %8s %8s %8s %8s %9s %9s\n", "box", "images", "text",
+                    "print", "key", "backsp", "pagedown", "selall", "paste", "paste/ln", "peak",
+                    "box peak");
         std::fflush(stdout);
     };
     if (!counts.isEmpty())

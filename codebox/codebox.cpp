@@ -301,19 +301,18 @@ void CodeBox::applyStep(EditStep &step, bool undo)
         }
     };
     if (undo) {
-        // Undone, a deletion merged from several leaves the insertion point behind them all.
-        qsizetype groupStart = -1;
-        qsizetype groupLength = 0;
+        // As a text document's undo does it: the insertion point goes where the last edit is
+        // undone, and moves with the text that undoing the earlier ones puts back before it or
+        // takes away. So undoing a move by drag and drop leaves it at the drop point.
+        qsizetype at = -1;
         for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it) {
             apply(*it, !it->insertion);
-            groupStart = groupStart < 0 ? it->pos : std::min(groupStart, it->pos);
-            groupLength += it->length;
-            if (!it->merged) {
-                cursor = it->insertion ? it->pos : groupStart + groupLength;
-                groupStart = -1;
-                groupLength = 0;
-            }
+            if (it->insertion)
+                at = at < 0 ? it->pos : at > it->pos ? std::max(it->pos, at - it->length) : at;
+            else
+                at = at < 0 ? it->pos + it->length : it->pos <= at ? at + it->length : at;
         }
+        cursor = at;
     } else {
         for (EditCommand &command : step.commands)
             apply(command, command.insertion);
@@ -400,11 +399,23 @@ int CodeBox::visibleLineCount() const
 
 void CodeBox::updateScrollBars()
 {
-    const int visible = visibleLineCount();
     QScrollBar *bar = verticalScrollBar();
     const qsizetype lines = m_wrapper.lineCount();
+    // As a plain text editor counts them: the lines that fit at the end, each as tall as its
+    // fonts make it (a fallback font can make a line taller), the last with the margin below
+    // it; only those few are laid out.
+    const qreal room = viewport()->height() - documentMargin - 1;
+    qreal used = documentMargin;
+    qsizetype visible = 0;
+    while (visible < lines) {
+        const qsizetype line = lines - 1 - visible;
+        used += layoutLine(line, m_wrapper.lineOption(line))->lineAt(0).height();
+        if (used > room)
+            break;
+        ++visible;
+    }
     bar->setRange(0, int(std::max<qsizetype>(0, lines - visible)));
-    bar->setPageStep(std::max(1, visible));
+    bar->setPageStep(int(std::max<qsizetype>(1, visible)));
     bar->setSingleStep(1);
 }
 

@@ -74,6 +74,15 @@ QString plainLineEnds(QString text)
     return text;
 }
 
+// A selection made with the keyboard is offered to other programs as the primary selection, as
+// one made with the mouse is.
+void offerPrimarySelection(const CodeBox &box)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (box.hasSelection() && clipboard->supportsSelection())
+        clipboard->setText(box.selectedText(), QClipboard::Selection);
+}
+
 } // namespace
 
 // A grapheme cluster's end or start as a text layout finds it: its rules depend on the scripts
@@ -228,8 +237,15 @@ qsizetype CodeBox::verticalMove(qsizetype pos, qsizetype lines)
     const auto layout = layoutLine(target, m_wrapper.lineOption(target));
     const qsizetype start = m_wrapper.lineStart(target);
     qsizetype result = start + layout->lineAt(0).xToCursor(m_wantedX - 4);
-    if (target + 1 < m_wrapper.lineCount() && result >= m_wrapper.lineStart(target + 1))
+    if (target + 1 < m_wrapper.lineCount() && result >= m_wrapper.lineStart(target + 1)) {
         result = std::max(start, lineEndForCursor(target));
+        // A line that breaks inside a word ends where the next one starts, which is on the next
+        // line: the move stops before the last character so that it reaches the line it aims
+        // at. (A plain text editor sometimes stays at the end and so shows the insertion point
+        // a line further down.)
+        if (result >= m_wrapper.lineStart(target + 1))
+            result = std::max(start, previousCharacter(result));
+    }
     return result;
 }
 
@@ -270,6 +286,10 @@ void CodeBox::pageMove(int direction, bool keepAnchor)
     }
     for (qsizetype next = verticalMove(pos, direction); next >= 0;
          next = verticalMove(pos, direction)) {
+        // Each step must reach another line, or the loop would never end.
+        const qsizetype step = m_wrapper.lineAt(next) - m_wrapper.lineAt(pos);
+        if (direction > 0 ? step <= 0 : step >= 0)
+            break;
         pos = next;
         const qreal at = lineTop(m_wrapper.lineAt(pos));
         if (direction > 0 ? at >= y : at <= y)
@@ -391,6 +411,7 @@ void CodeBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
+        offerPrimarySelection(*this);
     } else if (event->matches(QKeySequence::Copy)) {
         copy();
     } else if (event->matches(QKeySequence::Cut)) {
@@ -402,6 +423,8 @@ void CodeBox::keyPressEvent(QKeyEvent *event)
     } else if (event->matches(QKeySequence::Redo)) {
         redo();
     } else if (moveKey(event)) {
+        if (event->modifiers() & Qt::ShiftModifier)
+            offerPrimarySelection(*this);
     } else if (event->matches(QKeySequence::Delete)) {
         if (hasSelection())
             deleteSelection();
@@ -554,9 +577,7 @@ void CodeBox::mouseReleaseEvent(QMouseEvent *event)
     }
     if (m_selecting && event->button() == Qt::LeftButton) {
         m_selecting = false;
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        if (hasSelection() && clipboard->supportsSelection())
-            clipboard->setText(selectedText(), QClipboard::Selection);
+        offerPrimarySelection(*this);
     }
 }
 
@@ -678,10 +699,9 @@ void CodeBox::dropEvent(QDropEvent *event)
     }
     const QString text = plainLineEnds(data->text());
     changes.push_back({ pos, 0, text });
+    // As in a plain text editor, the insertion point ends behind the dropped text, which is
+    // not selected.
     edit(changes, true, EditHistory::InsertStyle::Fragment);
-    // The dropped text stays selected, as after a drop in a text editor.
-    const qsizetype end = m_position;
-    setSelection(end - changes.back().insert.size(), end);
     setFocus(Qt::MouseFocusReason);
 }
 

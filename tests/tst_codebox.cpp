@@ -17,6 +17,12 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace tagwell::ui;
 using fixtures::makePlainBox;
@@ -155,16 +161,24 @@ private slots:
     void longTextSameAsPlainTextEdit();
     void keysMoveAsInPlainTextEdit_data();
     void keysMoveAsInPlainTextEdit();
+    void verticalMovesAsInPlainTextEdit_data();
+    void verticalMovesAsInPlainTextEdit();
     void mouseSelectsAsInPlainTextEdit_data();
     void mouseSelectsAsInPlainTextEdit();
     void wheelScrollsByLines();
     void resizeWrapsAgain();
+    void tallerLinesScrollAsInPlainTextEdit_data();
+    void tallerLinesScrollAsInPlainTextEdit();
     void focusGainedBeforeThePress();
     void selectionDrawnWithoutFocus();
     void contextMenuAsInPlainTextEdit();
     void clipboard();
+    void primarySelectionAsInPlainTextEdit_data();
+    void primarySelectionAsInPlainTextEdit();
     void inputMethod();
     void dropInsertsText();
+    void dragMovesTextAsInPlainTextEdit_data();
+    void dragMovesTextAsInPlainTextEdit();
 
 private:
     // Both boxes, side by side, with the same text.
@@ -397,11 +411,16 @@ void TestCodeBox::sameAsPlainTextEdit()
 void TestCodeBox::longTextSameAsPlainTextEdit_data()
 {
     QTest::addColumn<int>("corpus");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("count"); // negative: line ends between the tags
     QTest::addColumn<int>("minimumSize");
     // Long enough to be wrapped in pieces side by side where there are the cores for it.
     QTest::newRow("tag run") << int(Corpus::Tags) << 40000 << (1 << 20);
     QTest::newRow("names in several scripts") << int(Corpus::Scripts) << 40000 << (1 << 20);
+    // Line ends between the words, as in code pasted from a page's source: many paragraphs, of
+    // every length about a line's.
+    QTest::newRow("a tag a line") << int(Corpus::Tags) << -40000 << (1 << 20);
+    QTest::newRow("names in several scripts, a name a line")
+            << int(Corpus::Scripts) << -40000 << (1 << 20);
     // Words broken anywhere line after line, edited inside; the plain text editor takes time in
     // the square of a word's length to lay them out.
     QTest::newRow("tags under a File location of 32,767 characters")
@@ -426,7 +445,12 @@ void TestCodeBox::longTextSameAsPlainTextEdit()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
     QRandomGenerator random(7u + quint32(corpus));
-    const QString text = corpusRun(Corpus(corpus), random, count);
+    QString text = corpusRun(Corpus(corpus), random, std::abs(count));
+    // Lines of every length, some just narrower than the box, some just wider.
+    for (qsizetype at = text.indexOf(u' '); count < 0 && at >= 0; at = text.indexOf(u' ', at + 1)) {
+        if (random.bounded(5) == 0)
+            text[at] = u'\n';
+    }
     QVERIFY(text.size() > minimumSize);
     // As "Print Code" puts it in, and then edits at its start, middle and end.
     QTextCursor cursor = plain->textCursor();
@@ -569,20 +593,194 @@ void TestCodeBox::keysMoveAsInPlainTextEdit()
     }
 }
 
+namespace {
+
+// Ends the test program if a key does not return: a move that makes no progress spins for ever.
+class Watchdog
+{
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : m_thread([this, limit] {
+              std::unique_lock lock(m_mutex);
+              if (!m_done.wait_for(lock, limit, [this] { return m_finished; }))
+                  qFatal("a key press did not return within %lld s", qlonglong(limit.count()));
+          })
+    { }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+// Lines that break inside words: names in mixed scripts with emoji run together, and runs with
+// no blank at all; with or without right-to-left text.
+QString brokenWordsText(quint32 seed, bool rightToLeft)
+{
+    QRandomGenerator random(seed);
+    const auto keep = [&](const QString &piece) {
+        return rightToLeft || std::none_of(piece.begin(), piece.end(), [](QChar c) {
+                   return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+               });
+    };
+    QString text;
+    while (text.size() < 200) {
+        const QString piece = blanklessRun(random, 1);
+        if (keep(piece))
+            text += piece;
+    }
+    text += u'\n';
+    for (int i = 0; i < 6;) {
+        const QString name = scriptNames[random.bounded(scriptNames.size())];
+        if (!keep(name))
+            continue;
+        text += name;
+        if (random.bounded(3) == 0)
+            text += u' ';
+        ++i;
+    }
+    text += QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F600\U0001F389") + u'\n'
+            + QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789\U0001F600 \U0001F389");
+    return text;
+}
+
+} // namespace
+
+void TestCodeBox::verticalMovesAsInPlainTextEdit_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("rightToLeft");
+    for (const quint32 seed : { 1u, 2u, 3u }) {
+        for (const int width : { 97, 233 }) {
+            QTest::addRow("seed %u, width %d", seed, width) << seed << width << false;
+            QTest::addRow("seed %u, width %d, right to left", seed, width) << seed << width << true;
+        }
+    }
+}
+
+void TestCodeBox::verticalMovesAsInPlainTextEdit()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, width);
+    QFETCH(bool, rightToLeft);
+    const QString text = brokenWordsText(seed, rightToLeft);
+    showPair(text);
+    m_plain->resize(width, 97);
+    m_box->resize(width, 97);
+    QCoreApplication::processEvents();
+    QVERIFY(m_box->lines().lineStarts() == plainLineStarts(*m_plain));
+    const Watchdog watchdog(std::chrono::seconds(60));
+    const QKeySequence::StandardKey keys[] = {
+        QKeySequence::MoveToPreviousLine,
+        QKeySequence::MoveToNextLine,
+        QKeySequence::MoveToPreviousPage,
+        QKeySequence::MoveToNextPage,
+    };
+    const LineWrapper &lines = m_box->lines();
+    const qsizetype lastLine = lines.lineCount() - 1;
+    // Lines laid out one by one order mixed directions as the whole paragraph would not always:
+    // with right-to-left text, only that every move ends and makes progress is checked.
+    // The one known difference: a move up or down onto a line that breaks inside a word stops
+    // before its last character, where the plain text editor sometimes stays at the line's end,
+    // the next line's start, and shows the insertion point a line further on.
+    qsizetype lineEndDifferences = 0;
+    qsizetype pageDifferences = 0;
+    qsizetype columnDifferences = 0;
+    qsizetype moves = 0;
+    for (qsizetype start = 0; start <= text.size(); ++start) {
+        if (snap(text, start) != start)
+            continue;
+        for (const QKeySequence::StandardKey key : keys) {
+            QTextCursor cursor = m_plain->textCursor();
+            cursor.setPosition(int(start));
+            m_plain->setTextCursor(cursor);
+            m_box->setSelection(start, start);
+            m_plain->verticalScrollBar()->setValue(m_box->verticalScrollBar()->value());
+            const bool up = key == QKeySequence::MoveToPreviousLine
+                    || key == QKeySequence::MoveToPreviousPage;
+            const bool page =
+                    key == QKeySequence::MoveToPreviousPage || key == QKeySequence::MoveToNextPage;
+            // Twice, so that the second move keeps the first one's column.
+            for (int i = 0; i < 2; ++i) {
+                const qsizetype before = lines.lineAt(m_box->position());
+                QTest::keySequence(m_plain.get(), key);
+                QTest::keySequence(m_box.get(), key);
+                ++moves;
+                const qsizetype after = lines.lineAt(m_box->position());
+                const qsizetype expected = m_plain->textCursor().position();
+                // Every move reaches another line unless there is none to go to.
+                if (up ? before > 0 : before < lastLine)
+                    QVERIFY2(up ? after < before : after > before,
+                             qPrintable(QStringLiteral("from %1 (move %2)").arg(start).arg(i)));
+                if (rightToLeft)
+                    continue;
+                if (page) {
+                    pageDifferences += m_box->position() != expected;
+                    continue;
+                }
+                // The column is not always the same (the plain editor keeps it in whole
+                // pixels): on the same line, a difference is counted.
+                if (m_box->position() != expected && lines.lineAt(expected) == after) {
+                    ++columnDifferences;
+                    break;
+                }
+                if (m_box->position() != expected) {
+                    // Stated above: the box one character before the plain editor's line end.
+                    const qsizetype plainLine = lines.lineAt(expected);
+                    QVERIFY2(plainLine == after + 1 && expected == lines.lineStart(plainLine)
+                                     && m_box->position() < expected,
+                             qPrintable(QStringLiteral("from %1 (move %2): at %3, expected %4")
+                                                .arg(start)
+                                                .arg(i)
+                                                .arg(m_box->position())
+                                                .arg(expected)));
+                    ++lineEndDifferences;
+                    // From different places the next move is no comparison.
+                    break;
+                }
+            }
+        }
+    }
+    qInfo("of %lld moves, %lld up or down end before a line's end, %lld in another column "
+          "on the same line and %lld page moves elsewhere than in a plain text editor",
+          qlonglong(moves), qlonglong(lineEndDifferences), qlonglong(columnDifferences),
+          qlonglong(pageDifferences));
+}
+
 void TestCodeBox::mouseSelectsAsInPlainTextEdit_data()
 {
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<QPoint>("release");
     QTest::addColumn<int>("clicks");
-    QTest::newRow("click in the first line") << QPoint(50, 8) << QPoint(50, 8) << 1;
-    QTest::newRow("click past a line's end") << QPoint(210, 20) << QPoint(210, 20) << 1;
-    QTest::newRow("click below the text") << QPoint(30, 90) << QPoint(30, 90) << 1;
-    QTest::newRow("click left of the text") << QPoint(1, 30) << QPoint(1, 30) << 1;
-    QTest::newRow("drag down two lines") << QPoint(40, 8) << QPoint(120, 34) << 1;
-    QTest::newRow("drag up") << QPoint(120, 46) << QPoint(10, 8) << 1;
-    QTest::newRow("double click on a word") << QPoint(60, 20) << QPoint(60, 20) << 2;
-    QTest::newRow("double click on a quote") << QPoint(70, 8) << QPoint(70, 8) << 2;
-    QTest::newRow("triple click") << QPoint(60, 20) << QPoint(60, 20) << 3;
+    QTest::addColumn<QString>("text"); // empty: the text of the key moves
+    QTest::newRow("click in the first line") << QPoint(50, 8) << QPoint(50, 8) << 1 << QString();
+    QTest::newRow("click past a line's end")
+            << QPoint(210, 20) << QPoint(210, 20) << 1 << QString();
+    QTest::newRow("click below the text") << QPoint(30, 90) << QPoint(30, 90) << 1 << QString();
+    QTest::newRow("click left of the text") << QPoint(1, 30) << QPoint(1, 30) << 1 << QString();
+    QTest::newRow("drag down two lines") << QPoint(40, 8) << QPoint(120, 34) << 1 << QString();
+    QTest::newRow("drag up") << QPoint(120, 46) << QPoint(10, 8) << 1 << QString();
+    QTest::newRow("double click on a word") << QPoint(60, 20) << QPoint(60, 20) << 2 << QString();
+    QTest::newRow("double click on a quote") << QPoint(70, 8) << QPoint(70, 8) << 2 << QString();
+    QTest::newRow("triple click") << QPoint(60, 20) << QPoint(60, 20) << 3 << QString();
+    // Text that starts with a word: the first word from the text's very start.
+    QTest::newRow("double click on the first word")
+            << QPoint(12, 8) << QPoint(12, 8) << 2 << QStringLiteral("first words here");
+    QTest::newRow("double click at the text's start")
+            << QPoint(4, 8) << QPoint(4, 8) << 2 << QStringLiteral("first words here");
+    QTest::newRow("drag from the text's start")
+            << QPoint(4, 8) << QPoint(40, 8) << 1 << QStringLiteral("first words here");
 }
 
 void TestCodeBox::mouseSelectsAsInPlainTextEdit()
@@ -590,7 +788,8 @@ void TestCodeBox::mouseSelectsAsInPlainTextEdit()
     QFETCH(QPoint, press);
     QFETCH(QPoint, release);
     QFETCH(int, clicks);
-    showPair(movesText());
+    QFETCH(QString, text);
+    showPair(text.isEmpty() ? movesText() : text);
     for (QAbstractScrollArea *area : { static_cast<QAbstractScrollArea *>(m_plain.get()),
                                        static_cast<QAbstractScrollArea *>(m_box.get()) }) {
         QWidget *viewport = area->viewport();
@@ -643,6 +842,33 @@ void TestCodeBox::resizeWrapsAgain()
         QVERIFY(m_box->lines().lineStarts() == plainLineStarts(*m_plain));
         QCOMPARE(m_box->verticalScrollBar()->maximum(), m_plain->verticalScrollBar()->maximum());
     }
+}
+
+void TestCodeBox::tallerLinesScrollAsInPlainTextEdit_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString latin = movesText();
+    // Letters the main font lacks, drawn in a fallback font with a taller line (CJK where a
+    // CJK font is installed; the mathematical letters come from a math font).
+    const QString cjk = QStringLiteral("日本語の名前 \U0001D49C\U0001D4AE ").repeated(12);
+    QTest::newRow("taller lines at the end") << latin + u'\n' + cjk;
+    QTest::newRow("taller lines at the start") << cjk + u'\n' + latin;
+    QTest::newRow("taller lines only") << cjk + u'\n' + cjk;
+    QTest::newRow("one taller line at the end") << latin + QStringLiteral("\n日本");
+    for (int n = 1; n <= 6; ++n) {
+        QTest::addRow("%d taller lines at the end", n)
+                << latin + u'\n' + QStringLiteral("日本語の名前\U0001D49C\n").repeated(n) + u'x';
+    }
+}
+
+void TestCodeBox::tallerLinesScrollAsInPlainTextEdit()
+{
+    QFETCH(QString, text);
+    showPair(text);
+    QCoreApplication::processEvents();
+    QVERIFY(m_box->lines().lineStarts() == plainLineStarts(*m_plain));
+    QCOMPARE(m_box->verticalScrollBar()->maximum(), m_plain->verticalScrollBar()->maximum());
+    QCOMPARE(m_box->verticalScrollBar()->pageStep(), m_plain->verticalScrollBar()->pageStep());
 }
 
 void TestCodeBox::focusGainedBeforeThePress()
@@ -774,6 +1000,60 @@ void TestCodeBox::clipboard()
     QCOMPARE(m_box->text(), QStringLiteral("co text"));
 }
 
+void TestCodeBox::primarySelectionAsInPlainTextEdit_data()
+{
+    QTest::addColumn<QTestEventList>("events");
+    const auto keys = [](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> list) {
+        QTestEventList events;
+        for (const auto &[key, modifiers] : list)
+            events.addKeyClick(key, modifiers);
+        return events;
+    };
+    QTest::newRow("Shift+Right three times") << keys({ { Qt::Key_Right, Qt::ShiftModifier },
+                                                       { Qt::Key_Right, Qt::ShiftModifier },
+                                                       { Qt::Key_Right, Qt::ShiftModifier } });
+    QTest::newRow("Shift+End") << keys({ { Qt::Key_End, Qt::ShiftModifier } });
+    QTest::newRow("Shift+Down") << keys({ { Qt::Key_Down, Qt::ShiftModifier } });
+    QTest::newRow("Ctrl+Shift+Left")
+            << keys({ { Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier } });
+    QTest::newRow("Ctrl+A") << keys({ { Qt::Key_A, Qt::ControlModifier } });
+    QTest::newRow("Right, no selection") << keys({ { Qt::Key_Right, Qt::NoModifier } });
+    QTest::newRow("Shift+Right and back")
+            << keys({ { Qt::Key_Right, Qt::ShiftModifier }, { Qt::Key_Left, Qt::ShiftModifier } });
+    QTestEventList drag;
+    drag.addMousePress(Qt::LeftButton, {}, QPoint(40, 8));
+    drag.addMouseMove(QPoint(80, 8));
+    drag.addMouseMove(QPoint(120, 20));
+    drag.addMouseRelease(Qt::LeftButton, {}, QPoint(120, 20));
+    QTest::newRow("a drag with the mouse") << drag;
+}
+
+void TestCodeBox::primarySelectionAsInPlainTextEdit()
+{
+    QFETCH(QTestEventList, events);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("no primary selection on this platform (run on X11 by e2e_codebox_x11)");
+    showPair(movesText());
+    const auto primaryAfter = [&](QAbstractScrollArea *area) {
+        clipboard->setText(QStringLiteral("before"), QClipboard::Selection);
+        area->activateWindow();
+        area->setFocus();
+        (void)QTest::qWaitFor([&] { return area->hasFocus(); }, 2000);
+        // Mouse events go to the viewport, keys to the box.
+        const bool mouse = dynamic_cast<QTestKeyEvent *>(events.first()) == nullptr;
+        events.simulate(mouse ? area->viewport() : area);
+        return clipboard->text(QClipboard::Selection);
+    };
+    QTextCursor cursor = m_plain->textCursor();
+    cursor.setPosition(45);
+    m_plain->setTextCursor(cursor);
+    m_box->setSelection(45, 45);
+    const QString expected = primaryAfter(m_plain.get());
+    const QString actual = primaryAfter(m_box.get());
+    QCOMPARE(actual, expected);
+}
+
 void TestCodeBox::inputMethod()
 {
     showPair(QStringLiteral("ab\ncd"));
@@ -826,7 +1106,8 @@ void TestCodeBox::dropInsertsText()
     QCoreApplication::sendEvent(viewport, &drop);
     QVERIFY(drop.isAccepted());
     QCOMPARE(m_box->text(), QStringLiteral("0123DROP456789"));
-    QCOMPARE(m_box->selectedText(), QStringLiteral("DROP"));
+    QVERIFY(!m_box->hasSelection());
+    QCOMPARE(m_box->position(), 8);
     m_box->undo();
     QCOMPARE(m_box->text(), QStringLiteral("0123456789"));
 
@@ -836,6 +1117,95 @@ void TestCodeBox::dropInsertsText()
     QDragEnterEvent refused(at, Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+void TestCodeBox::dragMovesTextAsInPlainTextEdit_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("dropAt");
+    QTest::newRow("forwards") << 2 << 5 << 12;
+    QTest::newRow("backwards") << 12 << 16 << 1;
+    QTest::newRow("to the end") << 0 << 4 << 18;
+}
+
+void TestCodeBox::dragMovesTextAsInPlainTextEdit()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, dropAt);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("a drag needs a real window system (run on X11 by e2e_codebox_x11)");
+    showPair(QStringLiteral("0123456789 abcdefg"));
+    // Side by side, so that each drop lands in the box it was dragged from.
+    m_plain->move(0, 0);
+    m_box->move(400, 0);
+    QTRY_COMPARE(m_box->pos(), QPoint(400, 0));
+    struct After
+    {
+        QString text;
+        qsizetype position;
+        qsizetype anchor;
+        QString undone;
+        qsizetype undonePosition;
+        qsizetype undoneAnchor;
+    };
+    const auto drag = [&](QAbstractScrollArea *area, const std::function<QRect(int)> &rectAt) {
+        QWindow *window = area->window()->windowHandle();
+        const auto inWindow = [&](QPoint point) {
+            return window->mapFromGlobal(area->viewport()->mapToGlobal(point));
+        };
+        const QPoint press = inWindow((rectAt(from).center() + rectAt(from + 1).center()) / 2);
+        const QPoint drop = inWindow(rectAt(dropAt).center() + QPoint(1, 0));
+        // The drag runs its own event loop: the rest of the gesture comes from a timer.
+        QTimer::singleShot(100, area, [&] {
+            QTest::mouseMove(window, drop - QPoint(3, 0));
+            QTest::mouseMove(window, drop);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, drop);
+        });
+        QTest::mousePress(window, Qt::LeftButton, {}, press);
+        QTest::mouseMove(window, press + QPoint(QApplication::startDragDistance() + 2, 0));
+        QTest::mouseMove(window, press + QPoint(QApplication::startDragDistance() + 4, 0));
+        QCoreApplication::processEvents();
+    };
+    const auto read = [](After &after, const QString &text, qsizetype position, qsizetype anchor,
+                         bool undone) {
+        (undone ? after.undone : after.text) = text;
+        (undone ? after.undonePosition : after.position) = position;
+        (undone ? after.undoneAnchor : after.anchor) = anchor;
+    };
+    After plain;
+    After box;
+    QTextCursor cursor = m_plain->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    m_plain->setTextCursor(cursor);
+    m_plain->activateWindow();
+    drag(m_plain.get(), [&](int pos) {
+        QTextCursor c = m_plain->textCursor();
+        c.setPosition(pos);
+        return m_plain->cursorRect(c);
+    });
+    read(plain, plainText(*m_plain), m_plain->textCursor().position(),
+         m_plain->textCursor().anchor(), false);
+    m_plain->undo();
+    read(plain, plainText(*m_plain), m_plain->textCursor().position(),
+         m_plain->textCursor().anchor(), true);
+
+    m_box->setSelection(from, to);
+    m_box->activateWindow();
+    drag(m_box.get(), [&](int pos) { return m_box->cursorRectAt(pos); });
+    read(box, m_box->text(), m_box->position(), m_box->anchor(), false);
+    m_box->undo();
+    read(box, m_box->text(), m_box->position(), m_box->anchor(), true);
+
+    QVERIFY(plain.text != QStringLiteral("0123456789 abcdefg"));
+    QCOMPARE(box.text, plain.text);
+    QCOMPARE(box.position, plain.position);
+    QCOMPARE(box.anchor, plain.anchor);
+    QCOMPARE(box.undone, plain.undone);
+    QCOMPARE(box.undonePosition, plain.undonePosition);
+    QCOMPARE(box.undoneAnchor, plain.undoneAnchor);
 }
 
 QTEST_MAIN(TestCodeBox)

@@ -79,6 +79,8 @@ private slots:
     void breakNumbers();
     void focusByKeySelectsToTheEnd_data();
     void focusByKeySelectsToTheEnd();
+    void focusReasons_data();
+    void focusReasons();
     void clickPlacesTheInsertionPoint_data();
     void clickPlacesTheInsertionPoint();
     void codeBoxTabLeavesIt();
@@ -561,6 +563,36 @@ void TestForm1::focusByKeySelectsToTheEnd()
     QCOMPARE(QApplication::focusWidget(), code);
     QCOMPARE(code->selectionStart(), selectedFrom);
     QCOMPARE(code->selectionEnd(), 10);
+}
+
+void TestForm1::focusReasons_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("selects");
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+    QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+    QTest::newRow("a click") << int(Qt::MouseFocusReason) << true;
+    QTest::newRow("a mnemonic") << int(Qt::ShortcutFocusReason) << true;
+    QTest::newRow("the program") << int(Qt::OtherFocusReason) << true;
+    QTest::newRow("the window activated again") << int(Qt::ActiveWindowFocusReason) << false;
+    QTest::newRow("a menu closed") << int(Qt::PopupFocusReason) << false;
+}
+
+void TestForm1::focusReasons()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, selects);
+    auto *code = child<CodeBox>("Text1");
+    // Long enough that a selection to the end scrolls the box.
+    const QString text = QStringLiteral("0123456789\n").repeated(50);
+    code->setText(text);
+    code->setSelection(4, 4);
+    child<QPushButton>("Command2")->setFocus();
+    code->setFocus(Qt::FocusReason(reason));
+    QCOMPARE(QApplication::focusWidget(), code);
+    QCOMPARE(code->selectionStart(), 4);
+    QCOMPARE(code->selectionEnd(), selects ? text.size() : 4);
+    QCOMPARE(code->verticalScrollBar()->value() > 0, selects);
 }
 
 void TestForm1::clickPlacesTheInsertionPoint_data()

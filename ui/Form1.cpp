@@ -85,7 +85,12 @@ void Form1::createControls()
     Frame2 = placeChild<QGroupBox>(client, "Frame2", twipsRect(1920, 840, 3735, 2175),
                                    QStringLiteral("Html Code"));
     Text1 = placeChild<CodeBox>(Frame2, "Text1", twipsRect(120, 240, 3495, 1455));
-    connect(Text1, &CodeBox::focusGained, this, &Form1::Text1_GotFocus);
+    // A window activated again, or a menu closed, gives a control no focus event on the
+    // platform the program comes from.
+    connect(Text1, &CodeBox::focusGained, this, [this](Qt::FocusReason reason) {
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            Text1_GotFocus();
+    });
 
     Command2 = placeChild<PushButton>(Frame2, "Command2", twipsRect(240, 1800, 1575, 255),
                                       QStringLiteral("Copy To Clipboard"));

@@ -234,7 +234,25 @@ void LineWrapper::wrapMeasured(
         return d == Qt::LeftToRight && probe - from == measuredLength
                 && text.indexOf(u'\n', from, probe) < 0;
     };
+    // A short paragraph of plain text narrower than a line is one line, laid out or not.
+    const auto oneLineParagraph = [&](qsizetype from) {
+        if (from > 0 && text.at(from - 1) != u'\n')
+            return qsizetype(-1);
+        const qsizetype limit = std::min(size, from + 1024);
+        const qsizetype end = text.indexOf(u'\n', from, limit);
+        if (end < 0 && limit < size)
+            return qsizetype(-1);
+        const qsizetype to = end >= 0 ? end : size;
+        return m_plain->fitsOneLine(text, from, to, m_lineWidth) ? to : qsizetype(-1);
+    };
     while (true) {
+        if (const qsizetype end = oneLineParagraph(start); end >= 0) {
+            if (!take(start, firstStrongDirection(text, start)) || end >= size)
+                return;
+            start = end + 1;
+            direction = firstStrongDirection(text, start);
+            continue;
+        }
         if (worthMeasuring(start, direction)) {
             const PlainWrap::Stop stop = m_plain->wrap(text, start, m_lineWidth, [&](qsizetype s) {
                 return take(s, Qt::LeftToRight);
@@ -253,7 +271,8 @@ void LineWrapper::wrapMeasured(
         bool stopped = false;
         const qsizetype from = start;
         wrapWindows(text, start, direction, [&](qsizetype s, Qt::LayoutDirection d) {
-            if (s > from && text.at(s - 1) == u'\n' && worthMeasuring(s, d)) {
+            if (s > from && text.at(s - 1) == u'\n'
+                && (worthMeasuring(s, d) || oneLineParagraph(s) >= 0)) {
                 resume = s;
                 return false;
             }

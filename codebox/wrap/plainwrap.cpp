@@ -136,6 +136,31 @@ PlainWrap::PlainWrap(const QFont &font) : m_font(font)
 
 PlainWrap::~PlainWrap() = default;
 
+bool PlainWrap::fitsOneLine(const TextStore &text, qsizetype from, qsizetype to,
+                            qreal lineWidth) const
+{
+    // At most the sum of the advances with every kerning that widens, as a layout may leave
+    // out kerning between its items; a pixel to spare for rounding.
+    const qint64 width = toFixed(lineWidth) - m_minimumRightBearing - 64;
+    qint64 used = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (!isPlain(c))
+            return false;
+        used += m_advance[c];
+        if (i + 1 < to) {
+            const char16_t next = text.at(i + 1).unicode();
+            if (next < 256 && m_ligates[c][next])
+                return false;
+            if (next < 256)
+                used += std::max(0, m_kerning[c][next]);
+        }
+        if (used > width)
+            return false;
+    }
+    return true;
+}
+
 std::optional<PlainWrap::Ligature> PlainWrap::ligature(QStringView before, QStringView run,
                                                        QStringView after) const
 {

@@ -42,6 +42,10 @@ public:
     // before it (or `start`, when nothing could be wrapped).
     [[nodiscard]] Stop wrap(const TextStore &text, qsizetype start, qreal lineWidth,
                             const std::function<bool(qsizetype)> &take) const;
+    // Whether the text from `from` to `to` is plain and surely narrower than `lineWidth`, so
+    // that a paragraph of it is one line: many short paragraphs need then no layout.
+    [[nodiscard]] bool fitsOneLine(const TextStore &text, qsizetype from, qsizetype to,
+                                   qreal lineWidth) const;
 
 private:
     class Reader;
