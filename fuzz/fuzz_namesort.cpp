@@ -18,7 +18,10 @@ using namespace tagwell;
 
 namespace {
 
-// Piece 0 ends a name.
+// Piece 0 ends a name. The pieces hold only what a decoded name can: U+DCFF stands for a byte that
+// is not UTF-8, and there is no other lone surrogate (after a lone high surrogate, the sort and
+// QString::compare() would differ, as the sort folds code points and compare() may set a whole code
+// point against a code unit).
 const QStringList pieces{
     QStringLiteral("/"),          QStringLiteral("a"),          QStringLiteral("A"),
     QStringLiteral("b"),          QStringLiteral("B"),          QStringLiteral("s"),
@@ -32,8 +35,7 @@ const QStringList pieces{
     QStringLiteral("\uFF21"),     QStringLiteral("\uFF41"),     QStringLiteral("_"),
     QStringLiteral("~"),          QStringLiteral("0"),          QStringLiteral("9"),
     QStringLiteral(".gif"),       QStringLiteral(".GIF"),       QStringLiteral("\uFFFD"),
-    QString(QChar(0xDCFF)),       QString(QChar(0xD800)),       QString(QChar(0xDC00)),
-    QStringLiteral("\u0345")
+    QString(QChar(0xDCFF)),       QStringLiteral("\u0345")
 };
 
 QStringList namesFromPieces(const uint8_t *data, size_t size)
