@@ -29,9 +29,18 @@ QStringView trimBlanks(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
-} // namespace
+// A Break number as read, before the 16-bit range is applied; a value beyond the range is held at
+// beyondRange (or its negative).
+struct Reading
+{
+    bool isNumber;
+    qint64 value;
+};
 
-std::optional<qint16> convertBreakNumber(QStringView text)
+// Anything past this bound is out of range whatever follows, so the digits never overflow.
+constexpr qint64 beyondRange = 100000;
+
+Reading readBreakNumber(QStringView text)
 {
     QStringView rest = trimBlanks(text);
     bool negative = false;
@@ -40,8 +49,6 @@ std::optional<qint16> convertBreakNumber(QStringView text)
         rest = rest.sliced(1);
     }
 
-    // Anything past this bound is out of range whatever follows, so the digits never overflow.
-    constexpr qint64 beyondRange = 100000;
     qint64 whole = 0;
     qsizetype i = 0;
     qsizetype wholeDigits = 0;
@@ -56,7 +63,7 @@ std::optional<qint16> convertBreakNumber(QStringView text)
         fraction = rest.sliced(start, i - start);
     }
     if (i != rest.size() || wholeDigits + fraction.size() == 0)
-        return std::nullopt;
+        return { false, 0 };
 
     // Half to even, decided on the digits themselves so that no binary rounding creeps in.
     if (!fraction.isEmpty()) {
@@ -67,18 +74,34 @@ std::optional<qint16> convertBreakNumber(QStringView text)
             whole = std::min(whole + 1, beyondRange);
     }
 
-    const qint64 value = negative ? -whole : whole;
-    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+    return { true, negative ? -whole : whole };
+}
+
+bool fitsIn16Bits(qint64 value)
+{
+    return value >= std::numeric_limits<qint16>::min()
+            && value <= std::numeric_limits<qint16>::max();
+}
+
+} // namespace
+
+std::optional<qint16> convertBreakNumber(QStringView text)
+{
+    const Reading reading = readBreakNumber(text);
+    if (!reading.isNumber || !fitsIn16Bits(reading.value))
         return std::nullopt;
-    return static_cast<qint16>(value);
+    return static_cast<qint16>(reading.value);
 }
 
 BreakNumberReading acceptBreakNumber(QStringView text)
 {
-    const std::optional<qint16> value = convertBreakNumber(text);
-    if (!value)
+    const Reading reading = readBreakNumber(text);
+    if (!reading.isNumber)
         return { BreakNumberVerdict::NotANumber, 0 };
-    return { *value < 0 ? BreakNumberVerdict::Negative : BreakNumberVerdict::Accepted, *value };
+    if (!fitsIn16Bits(reading.value))
+        return { BreakNumberVerdict::OutOfRange, 0 };
+    const auto value = static_cast<qint16>(reading.value);
+    return { value < 0 ? BreakNumberVerdict::Negative : BreakNumberVerdict::Accepted, value };
 }
 
 QString negativeBreakNumberMessage()
@@ -91,6 +114,12 @@ QString invalidBreakNumberMessage()
     return QStringLiteral("The break number must be a number, such as 0 or 4");
 }
 
+QString outOfRangeBreakNumberMessage()
+{
+    return QStringLiteral("The break number must be from 0 to %1.")
+            .arg(std::numeric_limits<qint16>::max());
+}
+
 QString refusalMessage(BreakNumberVerdict verdict)
 {
     switch (verdict) {
@@ -98,6 +127,8 @@ QString refusalMessage(BreakNumberVerdict verdict)
         return negativeBreakNumberMessage();
     case BreakNumberVerdict::NotANumber:
         return invalidBreakNumberMessage();
+    case BreakNumberVerdict::OutOfRange:
+        return outOfRangeBreakNumberMessage();
     case BreakNumberVerdict::Accepted:
         break;
     }

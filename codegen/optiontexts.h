@@ -26,7 +26,8 @@ struct OptionTexts
 // the 16-bit range.
 [[nodiscard]] std::optional<qint16> convertBreakNumber(QStringView text);
 
-enum class BreakNumberVerdict { Accepted, Negative, NotANumber };
+// OutOfRange: a number, but not one of a signed 16-bit integer.
+enum class BreakNumberVerdict { Accepted, Negative, NotANumber, OutOfRange };
 
 struct BreakNumberReading
 {
@@ -40,6 +41,7 @@ struct BreakNumberReading
 // Why a Break number was refused, in the user's words.
 [[nodiscard]] QString negativeBreakNumberMessage();
 [[nodiscard]] QString invalidBreakNumberMessage();
+[[nodiscard]] QString outOfRangeBreakNumberMessage();
 [[nodiscard]] QString refusalMessage(BreakNumberVerdict verdict);
 
 } // namespace tagwell

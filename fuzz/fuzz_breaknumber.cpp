@@ -27,7 +27,9 @@ bool allDigits(QStringView text)
     return true;
 }
 
-std::optional<qint16> referenceValue(QStringView text)
+// The number the text reads as, before the 16-bit range is applied (a whole part of more than
+// five digits as 100000), or nothing when the text is not a number.
+std::optional<qint64> referenceNumber(QStringView text)
 {
     while (!text.isEmpty() && isBlank(text.front()))
         text = text.sliced(1);
@@ -47,7 +49,7 @@ std::optional<qint16> referenceValue(QStringView text)
     while (!whole.isEmpty() && whole.front() == u'0')
         whole = whole.sliced(1);
     if (whole.size() > 5) // past every 16-bit value, whatever the fraction
-        return std::nullopt;
+        return negative ? -100000 : 100000;
     qint64 value = whole.isEmpty() ? 0 : whole.toString().toLongLong();
 
     // Without trailing zeros, digit strings order as the fractions they write: "5" is exactly one
@@ -58,11 +60,12 @@ std::optional<qint16> referenceValue(QStringView text)
     if (againstHalf > 0 || (againstHalf == 0 && value % 2 == 1))
         ++value;
 
-    if (negative)
-        value = -value;
-    if (value < -32768 || value > 32767)
-        return std::nullopt;
-    return qint16(value);
+    return negative ? -value : value;
+}
+
+bool inRange(qint64 value)
+{
+    return value >= -32768 && value <= 32767;
 }
 
 } // namespace
@@ -71,7 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const std::optional<qint16> value = convertBreakNumber(text);
-    require(value == referenceValue(text));
+    const std::optional<qint64> number = referenceNumber(text);
+    require(value.has_value() == (number && inRange(*number)));
+    require(!value || *value == *number);
 
     // Blanks around the text change nothing.
     require(convertBreakNumber(QStringLiteral(" \t") + text + QStringLiteral("\t ")) == value);
@@ -79,8 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const BreakNumberReading reading = acceptBreakNumber(text);
     require(reading.value == value.value_or(0));
     require(reading.verdict
-            == (!value               ? BreakNumberVerdict::NotANumber
+            == (!number              ? BreakNumberVerdict::NotANumber
+                        : !value     ? BreakNumberVerdict::OutOfRange
                         : *value < 0 ? BreakNumberVerdict::Negative
                                      : BreakNumberVerdict::Accepted));
+    require(reading.verdict == BreakNumberVerdict::Accepted
+            || !refusalMessage(reading.verdict).isEmpty());
     return 0;
 }

@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build test
-fuzz_seconds=${TAGWELL_FUZZ_SECONDS:-60}
+# Six targets at 30 s each keep the fuzzing at three minutes of CI's time.
+fuzz_seconds=${TAGWELL_FUZZ_SECONDS:-30}
 
 echo "== formatting"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
@@ -35,9 +36,10 @@ cmake --build build-portable --target "${core_tests[@]}"
 ctest --test-dir build-portable --output-on-failure -R "^($(IFS='|'; echo "${core_tests[*]}"))\$"
 
 echo "== fuzzing, ${fuzz_seconds} s a target"
-for target in breaknumber filename taggenerator; do
+for target in breaknumber filename taggenerator tagstream namesort listing; do
     found=$(mktemp -d)
-    build-asan/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+    # -timeout: an input that runs for 10 s is a hang, and fails like any other fault.
+    build-asan/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$found/" "$found" "fuzz/corpus/$target" 2>"$found/log" \
         || { tail -n 40 "$found/log"; exit 1; }
     grep -E '^stat::number_of_executed_units|^Done' "$found/log" | sed "s/^/fuzz_$target: /"

@@ -188,10 +188,17 @@ struct Run
     int exitCode = -1; // -1 as well when it did not end in time
 };
 
-// Waits for a started `process` to end and gives its output.
+// Waits for a started `process` to end and gives its output. One still running after
+// `timeoutMs` is killed, so that a fault that makes it hang fails the test instead of stalling it.
 [[nodiscard]] inline Run finished(QProcess &process, int timeoutMs = 30000)
 {
-    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(timeoutMs) && process.state() != QProcess::NotRunning) {
+        qWarning("%s did not end within %d ms: killed", qPrintable(process.program()), timeoutMs);
+        process.kill();
+        process.waitForFinished(5000);
+        return { process.readAllStandardOutput(), process.readAllStandardError(), -1 };
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
         return { process.readAllStandardOutput(), process.readAllStandardError(), -1 };
     return { process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode() };
 }

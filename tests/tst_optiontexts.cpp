@@ -128,7 +128,18 @@ void TestOptionTexts::acceptTest_data()
     QTest::newRow("-0.6 becomes -1") << "-.6" << BreakNumberVerdict::Negative << negative;
     QTest::newRow("empty") << "" << BreakNumberVerdict::NotANumber << notANumber;
     QTest::newRow("letters") << "ab" << BreakNumberVerdict::NotANumber << notANumber;
-    QTest::newRow("out of range") << "40000" << BreakNumberVerdict::NotANumber << notANumber;
+    // A number outside the 16-bit range says which numbers are taken, whatever its sign.
+    const QString outOfRange = QStringLiteral("The break number must be from 0 to 32767.");
+    QTest::newRow("largest") << "32767" << BreakNumberVerdict::Accepted << QString();
+    QTest::newRow("above range") << "32768" << BreakNumberVerdict::OutOfRange << outOfRange;
+    QTest::newRow("above range after rounding")
+            << "32767.5" << BreakNumberVerdict::OutOfRange << outOfRange;
+    QTest::newRow("far above range")
+            << "99999999999999999999.9" << BreakNumberVerdict::OutOfRange << outOfRange;
+    QTest::newRow("smallest") << "-32768" << BreakNumberVerdict::Negative << negative;
+    QTest::newRow("below range") << "-32769" << BreakNumberVerdict::OutOfRange << outOfRange;
+    QTest::newRow("digits with letters")
+            << "40000x" << BreakNumberVerdict::NotANumber << notANumber;
 }
 
 void TestOptionTexts::acceptTest()

@@ -147,7 +147,11 @@ void TestTagwell::display()
     tagwell.start(QStringLiteral(TAGWELL_PATH), shownArguments);
     QVERIFY(tagwell.waitForStarted());
     if (!starts) {
-        QVERIFY(tagwell.waitForFinished(30000));
+        if (!tagwell.waitForFinished(30000)) {
+            tagwell.kill();
+            tagwell.waitForFinished(5000);
+            QFAIL("tagwell did not end within 30 s: killed");
+        }
         QCOMPARE(tagwell.exitStatus(), QProcess::NormalExit);
         QCOMPARE(tagwell.exitCode(), 1);
         QCOMPARE(tagwell.readAllStandardError(), noDisplay);

@@ -26,11 +26,12 @@ Run runPrint(const QStringList &arguments)
     return fixtures::run(QStringLiteral(TAGWELL_PRINT_PATH), arguments);
 }
 
-enum class Output { Captured, FullDisk, ClosedPipe };
+enum class Output { Captured, FullDisk, ClosedPipe, Closed };
 
 // Runs tagwell-print in `folder` with arguments that are bytes: QProcess would pass them as
 // UTF-8, so the child execs the program itself. FullDisk sends standard output to /dev/full;
-// ClosedPipe makes it a pipe that nobody reads, with SIGPIPE ignored.
+// ClosedPipe makes it a pipe that nobody reads, with SIGPIPE ignored; Closed starts the program
+// with no standard output at all, as ">&-" in a shell does.
 Run runPrintBytes(const QList<QByteArray> &arguments, const QString &folder,
                   Output output = Output::Captured)
 {
@@ -55,13 +56,13 @@ Run runPrintBytes(const QList<QByteArray> &arguments, const QString &folder,
                 ::close(ends[1]);
             }
         }
+        if (output == Output::Closed)
+            ::close(STDOUT_FILENO);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     });
     process.start();
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return { process.readAllStandardOutput(), process.readAllStandardError(), process.exitCode() };
+    return fixtures::finished(process);
 }
 
 const QByteArray longLocation = QByteArray(100'000, 'x') + '/';
@@ -189,7 +190,14 @@ void TestTagwellPrint::refuses_data()
     QTest::newRow("negative break") << QStringList{ "--break", "-1", "DIR" } << 2 << negative;
     QTest::newRow("break not a number")
             << QStringList{ "--break", "four", "DIR" } << 2 << notANumber;
-    QTest::newRow("break out of range") << QStringList{ "--break=99999", "DIR" } << 2 << notANumber;
+    const QString outOfRange = tagwell::refusalMessage(tagwell::BreakNumberVerdict::OutOfRange);
+    QTest::newRow("break above range")
+            << QStringList{ "--break", "32768", "DIR" } << 2 << outOfRange;
+    QTest::newRow("break far above range")
+            << QStringList{ "--break=99999", "DIR" } << 2 << outOfRange;
+    QTest::newRow("break below range") << QStringList{ "--break=-32769", "DIR" } << 2 << outOfRange;
+    QTest::newRow("break of digits and letters")
+            << QStringList{ "--break=32768x", "DIR" } << 2 << notANumber;
     QTest::newRow("no folder") << QStringList() << 2 << "give exactly one FOLDER (see --help)";
     QTest::newRow("two folders") << QStringList{ "DIR", "DIR" } << 2
                                  << "give exactly one FOLDER (see --help)";
@@ -404,7 +412,8 @@ void TestTagwellPrint::failedWrites_data()
         Output output;
         int error;
     } outputs[] = { { "full disk", Output::FullDisk, ENOSPC },
-                    { "closed pipe", Output::ClosedPipe, EPIPE } };
+                    { "closed pipe", Output::ClosedPipe, EPIPE },
+                    { "closed standard output", Output::Closed, EBADF } };
     for (const auto &out : outputs) {
         const auto row = [&](const char *what) {
             return &QTest::newRow(qPrintable(QStringLiteral("%1 into a %2").arg(what, out.name)));
@@ -419,6 +428,9 @@ void TestTagwellPrint::failedWrites_data()
                 << QList<QByteArray>{ "--location", longLocation, "many" } << out.output << "code"
                 << out.error;
     }
+    // Nothing to write: only the close at the end can find that there is no output.
+    QTest::newRow("no tags into a closed standard output")
+            << QList<QByteArray>{ "empty" } << Output::Closed << "code" << EBADF;
 }
 
 void TestTagwellPrint::failedWrites()
