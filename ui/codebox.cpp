@@ -2,6 +2,7 @@
 #include "codebox.h"
 
 #include "codeboxaccessible.h"
+#include "memorymessages.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -66,14 +67,17 @@ QString CodeBox::selectedText() const
 
 void CodeBox::setText(const QString &text)
 {
-    m_text.clear();
-    m_origins.clear();
+    // Made aside and wrapped, then swapped in: should memory run short, the box is as it was.
+    TextStore fresh;
+    fresh.insert(0, text);
+    OriginMap freshOrigins;
+    freshOrigins.insert(0, m_history.originsFor(text, EditHistory::InsertStyle::Typed));
+    m_wrapper.wrapAll(fresh);
+    std::swap(m_text, fresh);
+    std::swap(m_origins, freshOrigins);
     m_history.clear();
-    m_text.insert(0, text);
-    m_origins.insert(0, m_history.originsFor(text, EditHistory::InsertStyle::Typed));
     m_position = m_anchor = 0;
     m_wantedX = -1;
-    m_wrapper.wrapAll(m_text);
     verticalScrollBar()->setValue(0);
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::TextUpdated);
@@ -199,36 +203,101 @@ void CodeBox::edit(const std::vector<Change> &changes, bool block, EditHistory::
 {
     const qsizetype oldPosition = m_position;
     const qsizetype oldAnchor = m_anchor;
-    EditStep step;
-    step.block = block;
-    qsizetype cursor = m_position;
-    for (const Change &change : changes) {
-        if (change.removeLength > 0) {
-            EditCommand command{ false, change.pos, change.removeLength,
-                                 m_text.mid(change.pos, change.removeLength),
-                                 m_origins.remove(change.pos, change.removeLength) };
-            applyRemove(change.pos, change.removeLength);
-            step.commands.push_back(std::move(command));
-            cursor = change.pos;
-        }
-        QStringView insert = change.insert;
+    // What the edit adds is made, and room for it taken, before the text changes; what can
+    // still fail after is taken back. Should memory run short, the box is as it was and the
+    // failure goes on to the action that asked for the edit.
+    qsizetype added = 0;
+    for (const Change &change : changes)
+        added += change.write ? change.writeLength : change.insert.size();
+    m_text.reserve(added);
+    std::vector<QStringView> inserts(changes.size());
+    std::vector<std::vector<OriginRun>> origins(changes.size());
+    qsizetype runs = 4 * qsizetype(changes.size()) + 4;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const Change &change = changes[i];
+        inserts[i] = change.insert;
         if (change.write && change.writeLength > 0) {
+            // Written in the room at its place, which a removal at that place leaves alone.
             QChar *room = m_text.insertionRoom(change.pos, change.writeLength);
             change.write(room);
-            insert = QStringView(room, change.writeLength);
+            inserts[i] = QStringView(room, change.writeLength);
         }
-        if (!insert.isEmpty()) {
-            EditCommand command{
-                true, change.pos, insert.size(), {}, m_history.originsFor(insert, style)
-            };
-            applyInsert(change.pos, insert, command.origins);
-            step.commands.push_back(std::move(command));
-            cursor = change.pos + insert.size();
+        if (!inserts[i].isEmpty()) {
+            origins[i] = m_history.originsFor(inserts[i], style);
+            runs += qsizetype(origins[i].size());
         }
     }
-    if (step.commands.empty())
-        return;
-    if (!block && step.commands.size() == 1 && !step.commands.front().insertion) {
+    m_origins.reserve(runs);
+    EditStep step;
+    step.block = block;
+    step.commands.reserve(changes.size());
+
+    qsizetype cursor = m_position;
+    // The stretch the changes replaced, in the new text, and how much longer they made it.
+    qsizetype from = -1;
+    qsizetype to = 0;
+    qsizetype delta = 0;
+    const auto changed = [&](qsizetype pos, qsizetype removed, qsizetype inserted) {
+        to = from < 0 ? pos + removed : std::max(to, pos + removed);
+        from = from < 0 ? pos : std::min(from, pos);
+        to += inserted - removed;
+        delta += inserted - removed;
+    };
+    const bool splitDeletion = !block && changes.size() == 1 && changes.front().removeLength > 0
+            && inserts.front().isEmpty();
+    try {
+        for (size_t i = 0; i < changes.size(); ++i) {
+            const Change &change = changes[i];
+            if (change.removeLength > 0) {
+                QString removed = m_text.mid(change.pos, change.removeLength);
+                std::vector<OriginRun> removedOrigins =
+                        m_origins.remove(change.pos, change.removeLength);
+                m_text.remove(change.pos, change.removeLength);
+                step.commands.push_back({ false, change.pos, change.removeLength,
+                                          std::move(removed), std::move(removedOrigins) });
+                changed(change.pos, change.removeLength, 0);
+                cursor = change.pos;
+            }
+            if (!inserts[i].isEmpty()) {
+                m_origins.insert(change.pos, origins[i]);
+                m_text.insert(change.pos, inserts[i]);
+                step.commands.push_back(
+                        { true, change.pos, inserts[i].size(), {}, std::move(origins[i]) });
+                changed(change.pos, 0, inserts[i].size());
+                cursor = change.pos + inserts[i].size();
+            }
+        }
+        if (step.commands.empty())
+            return;
+        m_history.reserve(splitDeletion ? qsizetype(step.commands.front().origins.size()) : 1);
+        m_wrapper.update(m_text, from, to - delta - from, to - from);
+    } catch (const std::bad_alloc &) {
+        // Back as it was, in room that is there already.
+        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it) {
+            if (it->insertion) {
+                m_text.remove(it->pos, it->length);
+                m_origins.erase(it->pos, it->length);
+            } else {
+                m_text.insert(it->pos, it->text);
+                m_origins.insert(it->pos, it->origins);
+            }
+        }
+        throw;
+    }
+
+    if (QAccessible::isActive()) {
+        for (const EditCommand &command : step.commands) {
+            if (command.insertion) {
+                QAccessibleTextInsertEvent event(this, int(command.pos),
+                                                 m_text.mid(command.pos, command.length));
+                QAccessible::updateAccessibility(&event);
+            } else {
+                QAccessibleTextRemoveEvent event(this, int(command.pos), command.text);
+                QAccessible::updateAccessibility(&event);
+            }
+        }
+    }
+    if (splitDeletion) {
         // A deletion records a command for each stretch of one origin, as a text document's
         // undo stack does, each merging on its own.
         const EditCommand whole = std::move(step.commands.front());
@@ -255,6 +324,10 @@ void CodeBox::applyStep(EditStep &step, bool undo)
     const qsizetype oldPosition = m_position;
     const qsizetype oldAnchor = m_anchor;
     qsizetype cursor = m_position;
+    qsizetype added = 0;
+    for (const EditCommand &command : step.commands)
+        added += command.text.size();
+    m_text.reserve(added);
     const auto apply = [&](EditCommand &command, bool insert) {
         if (insert) {
             applyInsert(command.pos, command.text, command.origins);

@@ -133,6 +133,10 @@ private:
     void applyRemove(qsizetype pos, qsizetype length);
     void applyStep(EditStep &step, bool undo);
     void afterTextChange();
+    // What the event handlers do; the handlers report memory that runs short in them.
+    void handleKey(QKeyEvent *event);
+    void handleDrop(QDropEvent *event);
+    void handleInputMethod(QInputMethodEvent *event);
     void insertFromMimeData(const QMimeData *data, qsizetype pos);
 
     void setCursor(qsizetype position, bool keepAnchor);

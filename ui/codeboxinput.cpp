@@ -2,6 +2,8 @@
 // The code box's keyboard, mouse, drag and drop, input method and context menu.
 #include "codebox.h"
 
+#include "memorymessages.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
@@ -390,6 +392,16 @@ bool CodeBox::moveKey(QKeyEvent *event)
 
 void CodeBox::keyPressEvent(QKeyEvent *event)
 {
+    try {
+        handleKey(event);
+    } catch (const std::bad_alloc &) {
+        event->accept();
+        reportMemoryShort(this, MemoryAction::EditCode);
+    }
+}
+
+void CodeBox::handleKey(QKeyEvent *event)
+{
     if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
     } else if (event->matches(QKeySequence::Copy)) {
@@ -461,7 +473,9 @@ void CodeBox::mousePressEvent(QMouseEvent *event)
         QClipboard *clipboard = QGuiApplication::clipboard();
         if (clipboard->supportsSelection()) {
             setCursor(pos, false);
-            insertFromMimeData(clipboard->mimeData(QClipboard::Selection), pos);
+            runReportingMemoryShort(this, MemoryAction::EditCode, [&] {
+                insertFromMimeData(clipboard->mimeData(QClipboard::Selection), pos);
+            });
         }
         return;
     }
@@ -540,7 +554,9 @@ void CodeBox::mouseMoveEvent(QMouseEvent *event)
         const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction);
         // A move to another widget takes the text away from here.
         if (action == Qt::MoveAction && drag->target() != viewport() && drag->target() != this)
-            edit({ { start, end - start, {} } }, true, EditHistory::InsertStyle::Typed);
+            runReportingMemoryShort(this, MemoryAction::EditCode, [&] {
+                edit({ { start, end - start, {} } }, true, EditHistory::InsertStyle::Typed);
+            });
         return;
     }
     if (m_selecting)
@@ -573,7 +589,9 @@ QMenu *CodeBox::createStandardContextMenu(QWidget *parent)
         QAction *action = menu->addAction(text);
         action->setObjectName(QLatin1String(name));
         action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, [this, handler] {
+            runReportingMemoryShort(this, MemoryAction::EditCode, handler);
+        });
     };
     add("edit-undo", QStringLiteral("&Undo"), QKeySequence::Undo, canUndo(), [this] { undo(); });
     add("edit-redo", QStringLiteral("&Redo"), QKeySequence::Redo, canRedo(), [this] { redo(); });
@@ -651,6 +669,16 @@ void CodeBox::dragLeaveEvent(QDragLeaveEvent *)
 
 void CodeBox::dropEvent(QDropEvent *event)
 {
+    try {
+        handleDrop(event);
+    } catch (const std::bad_alloc &) {
+        event->ignore();
+        reportMemoryShort(this, MemoryAction::EditCode);
+    }
+}
+
+void CodeBox::handleDrop(QDropEvent *event)
+{
     m_dropPosition = -1;
     const QMimeData *data = event->mimeData();
     if (!data->hasText()) {
@@ -687,6 +715,16 @@ void CodeBox::dropEvent(QDropEvent *event)
 }
 
 void CodeBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    try {
+        handleInputMethod(event);
+    } catch (const std::bad_alloc &) {
+        event->accept();
+        reportMemoryShort(this, MemoryAction::EditCode);
+    }
+}
+
+void CodeBox::handleInputMethod(QInputMethodEvent *event)
 {
     const bool commit = !event->commitString().isEmpty() || event->replacementLength() > 0;
     if (commit) {

@@ -72,6 +72,14 @@ std::vector<OriginRun> OriginMap::remove(qsizetype pos, qsizetype length)
     return removed;
 }
 
+void OriginMap::erase(qsizetype pos, qsizetype length)
+{
+    const qsizetype first = splitAt(pos);
+    const qsizetype last = splitAt(pos + length);
+    m_runs.erase(m_runs.begin() + first, m_runs.begin() + last);
+    uniteAround(first, first);
+}
+
 void EditHistory::clear()
 {
     m_steps.clear();
@@ -147,6 +155,15 @@ bool EditHistory::tryMerge(const EditCommand &command)
     last.commands.push_back(command);
     last.commands.back().merged = true;
     return true;
+}
+
+void EditHistory::reserve(qsizetype steps)
+{
+    m_steps.reserve(size_t(m_state + steps));
+    if (m_state > 0) {
+        std::vector<EditCommand> &last = m_steps[size_t(m_state - 1)].commands;
+        last.reserve(last.size() + size_t(steps));
+    }
 }
 
 void EditHistory::record(EditStep step)
