@@ -20,6 +20,30 @@ namespace {
 // The space a text document leaves around its text.
 constexpr int documentMargin = 4;
 
+// The stretch that a run of changes replaced, and how much longer they made the text: the lines
+// are wrapped again once for it all, when the text has changed, as the last step that can fail.
+class ChangedStretch
+{
+public:
+    void add(qsizetype pos, qsizetype removed, qsizetype inserted)
+    {
+        m_to = m_from < 0 ? pos + removed : std::max(m_to, pos + removed);
+        m_from = m_from < 0 ? pos : std::min(m_from, pos);
+        m_to += inserted - removed;
+        m_delta += inserted - removed;
+    }
+    void rewrap(LineWrapper &wrapper, const TextStore &text) const
+    {
+        if (m_from >= 0)
+            wrapper.update(text, m_from, m_to - m_delta - m_from, m_to - m_from);
+    }
+
+private:
+    qsizetype m_from = -1;
+    qsizetype m_to = 0; // in the changed text
+    qsizetype m_delta = 0;
+};
+
 } // namespace
 
 CodeBox::CodeBox(QWidget *parent) : QAbstractScrollArea(parent)
@@ -177,22 +201,16 @@ void CodeBox::selectionUpdated(qsizetype oldPosition, qsizetype oldAnchor)
         emit selectionChanged();
 }
 
-void CodeBox::applyInsert(qsizetype pos, QStringView text, const std::vector<OriginRun> &origins)
+void CodeBox::announceInsert(qsizetype pos, qsizetype length)
 {
-    m_text.insert(pos, text);
-    m_origins.insert(pos, origins);
-    m_wrapper.update(m_text, pos, 0, text.size());
     if (QAccessible::isActive()) {
-        QAccessibleTextInsertEvent event(this, int(pos), text.toString());
+        QAccessibleTextInsertEvent event(this, int(pos), m_text.mid(pos, length));
         QAccessible::updateAccessibility(&event);
     }
 }
 
-void CodeBox::applyRemove(qsizetype pos, qsizetype length)
+void CodeBox::announceRemove(qsizetype pos, const QString &removed)
 {
-    const QString removed = QAccessible::isActive() ? m_text.mid(pos, length) : QString();
-    m_text.remove(pos, length);
-    m_wrapper.update(m_text, pos, length, 0);
     if (QAccessible::isActive()) {
         QAccessibleTextRemoveEvent event(this, int(pos), removed);
         QAccessible::updateAccessibility(&event);
@@ -233,16 +251,7 @@ void CodeBox::edit(const std::vector<Change> &changes, bool block, EditHistory::
     step.commands.reserve(changes.size());
 
     qsizetype cursor = m_position;
-    // The stretch the changes replaced, in the new text, and how much longer they made it.
-    qsizetype from = -1;
-    qsizetype to = 0;
-    qsizetype delta = 0;
-    const auto changed = [&](qsizetype pos, qsizetype removed, qsizetype inserted) {
-        to = from < 0 ? pos + removed : std::max(to, pos + removed);
-        from = from < 0 ? pos : std::min(from, pos);
-        to += inserted - removed;
-        delta += inserted - removed;
-    };
+    ChangedStretch changed;
     const bool splitDeletion = !block && changes.size() == 1 && changes.front().removeLength > 0
             && inserts.front().isEmpty();
     try {
@@ -255,7 +264,7 @@ void CodeBox::edit(const std::vector<Change> &changes, bool block, EditHistory::
                 m_text.remove(change.pos, change.removeLength);
                 step.commands.push_back({ false, change.pos, change.removeLength,
                                           std::move(removed), std::move(removedOrigins) });
-                changed(change.pos, change.removeLength, 0);
+                changed.add(change.pos, change.removeLength, 0);
                 cursor = change.pos;
             }
             if (!inserts[i].isEmpty()) {
@@ -263,14 +272,14 @@ void CodeBox::edit(const std::vector<Change> &changes, bool block, EditHistory::
                 m_text.insert(change.pos, inserts[i]);
                 step.commands.push_back(
                         { true, change.pos, inserts[i].size(), {}, std::move(origins[i]) });
-                changed(change.pos, 0, inserts[i].size());
+                changed.add(change.pos, 0, inserts[i].size());
                 cursor = change.pos + inserts[i].size();
             }
         }
         if (step.commands.empty())
             return;
         m_history.reserve(splitDeletion ? qsizetype(step.commands.front().origins.size()) : 1);
-        m_wrapper.update(m_text, from, to - delta - from, to - from);
+        changed.rewrap(m_wrapper, m_text);
     } catch (const std::bad_alloc &) {
         // Back as it was, in room that is there already.
         for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it) {
@@ -285,17 +294,11 @@ void CodeBox::edit(const std::vector<Change> &changes, bool block, EditHistory::
         throw;
     }
 
-    if (QAccessible::isActive()) {
-        for (const EditCommand &command : step.commands) {
-            if (command.insertion) {
-                QAccessibleTextInsertEvent event(this, int(command.pos),
-                                                 m_text.mid(command.pos, command.length));
-                QAccessible::updateAccessibility(&event);
-            } else {
-                QAccessibleTextRemoveEvent event(this, int(command.pos), command.text);
-                QAccessible::updateAccessibility(&event);
-            }
-        }
+    for (const EditCommand &command : step.commands) {
+        if (command.insertion)
+            announceInsert(command.pos, command.length);
+        else
+            announceRemove(command.pos, command.text);
     }
     if (splitDeletion) {
         // A deletion records a command for each stretch of one origin, as a text document's
@@ -323,40 +326,78 @@ void CodeBox::applyStep(EditStep &step, bool undo)
 {
     const qsizetype oldPosition = m_position;
     const qsizetype oldAnchor = m_anchor;
-    qsizetype cursor = m_position;
-    qsizetype added = 0;
-    for (const EditCommand &command : step.commands)
-        added += command.text.size();
-    m_text.reserve(added);
-    const auto apply = [&](EditCommand &command, bool insert) {
-        if (insert) {
-            applyInsert(command.pos, command.text, command.origins);
-            command.text = QString();
-            cursor = command.pos + command.length;
-        } else {
-            command.text = m_text.mid(command.pos, command.length);
-            (void)m_origins.remove(command.pos, command.length);
-            applyRemove(command.pos, command.length);
-            cursor = command.pos;
-        }
-    };
+    // As an edit: room first, and what was changed taken back should memory still run short.
+    std::vector<std::pair<EditCommand *, bool>> order;
+    order.reserve(step.commands.size());
     if (undo) {
-        // Undone, a deletion merged from several leaves the insertion point behind them all.
-        qsizetype groupStart = -1;
-        qsizetype groupLength = 0;
-        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it) {
-            apply(*it, !it->insertion);
-            groupStart = groupStart < 0 ? it->pos : std::min(groupStart, it->pos);
-            groupLength += it->length;
-            if (!it->merged) {
-                cursor = it->insertion ? it->pos : groupStart + groupLength;
+        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it)
+            order.emplace_back(&*it, !it->insertion);
+    } else {
+        for (EditCommand &command : step.commands)
+            order.emplace_back(&command, command.insertion);
+    }
+    qsizetype added = 0;
+    qsizetype runs = 4 * qsizetype(order.size()) + 4;
+    for (const EditCommand &command : step.commands) {
+        added += command.text.size();
+        runs += qsizetype(command.origins.size());
+    }
+    m_text.reserve(added);
+    m_origins.reserve(runs);
+    ChangedStretch changed;
+    size_t done = 0;
+    try {
+        for (; done < order.size(); ++done) {
+            EditCommand &command = *order[done].first;
+            if (order[done].second) {
+                m_origins.insert(command.pos, command.origins);
+                m_text.insert(command.pos, command.text);
+                changed.add(command.pos, 0, command.length);
+            } else {
+                command.text = m_text.mid(command.pos, command.length);
+                m_origins.erase(command.pos, command.length);
+                m_text.remove(command.pos, command.length);
+                changed.add(command.pos, command.length, 0);
+            }
+        }
+        changed.rewrap(m_wrapper, m_text);
+    } catch (const std::bad_alloc &) {
+        while (done-- > 0) {
+            EditCommand &command = *order[done].first;
+            if (order[done].second) {
+                m_text.remove(command.pos, command.length);
+                m_origins.erase(command.pos, command.length);
+            } else {
+                m_text.insert(command.pos, command.text);
+                m_origins.insert(command.pos, command.origins);
+                command.text = QString();
+            }
+        }
+        throw;
+    }
+
+    qsizetype cursor = m_position;
+    // Undone, a deletion merged from several leaves the insertion point behind them all.
+    qsizetype groupStart = -1;
+    qsizetype groupLength = 0;
+    for (const auto &[command, insert] : order) {
+        // What the box holds is kept only by the box.
+        if (insert) {
+            announceInsert(command->pos, command->length);
+            command->text = QString();
+        } else {
+            announceRemove(command->pos, command->text);
+        }
+        cursor = insert ? command->pos + command->length : command->pos;
+        if (undo) {
+            groupStart = groupStart < 0 ? command->pos : std::min(groupStart, command->pos);
+            groupLength += command->length;
+            if (!command->merged) {
+                cursor = command->insertion ? command->pos : groupStart + groupLength;
                 groupStart = -1;
                 groupLength = 0;
             }
         }
-    } else {
-        for (EditCommand &command : step.commands)
-            apply(command, command.insertion);
     }
     m_position = m_anchor = cursor;
     m_wantedX = -1;
@@ -367,14 +408,26 @@ void CodeBox::applyStep(EditStep &step, bool undo)
 
 void CodeBox::undo()
 {
-    if (m_history.canUndo())
+    if (!m_history.canUndo())
+        return;
+    try {
         applyStep(m_history.takeUndo(), true);
+    } catch (const std::bad_alloc &) {
+        (void)m_history.takeRedo(); // the step is still to be undone
+        throw;
+    }
 }
 
 void CodeBox::redo()
 {
-    if (m_history.canRedo())
+    if (!m_history.canRedo())
+        return;
+    try {
         applyStep(m_history.takeRedo(), false);
+    } catch (const std::bad_alloc &) {
+        (void)m_history.takeUndo();
+        throw;
+    }
 }
 
 void CodeBox::afterTextChange()

@@ -129,8 +129,9 @@ private:
     // Applies the changes in order as one undo step (or a single mergeable edit when `block`
     // is false); the insertion point goes behind the last insertion.
     void edit(const std::vector<Change> &changes, bool block, EditHistory::InsertStyle style);
-    void applyInsert(qsizetype pos, QStringView text, const std::vector<OriginRun> &origins);
-    void applyRemove(qsizetype pos, qsizetype length);
+    // Tell screen readers of text put in (that now stands at `pos`) or taken out.
+    void announceInsert(qsizetype pos, qsizetype length);
+    void announceRemove(qsizetype pos, const QString &removed);
     void applyStep(EditStep &step, bool undo);
     void afterTextChange();
     // What the event handlers do; the handlers report memory that runs short in them.

@@ -40,7 +40,8 @@ wait_until 30 "the typed text on the clipboard" clipboard_is "$work/marker"
 # From Copy To Clipboard, four Tabs reach the folder box; Print Code is Shift+Tab from there.
 keys Tab Tab Tab Tab
 xdotool type --delay 2 "$folder"
-printf 'other' | xclip -selection clipboard
+printf 'other' >"$work/other"
+xclip -selection clipboard <"$work/other"
 keys shift+Tab space
 # Copy To Clipboard is clicked rather than keyed: while a message box is up the click goes
 # nowhere, where keys would close the box. The button's middle, 25 pixels of menu bar assumed.
@@ -54,12 +55,26 @@ wait_until 240 "code or a message after Print Code" either
 
 expected="$work/expected"
 if message; then
-    # Memory ran short: OK closes the message and the box holds what it held.
+    # Memory ran short, in Print Code (the click on Copy found the message up) or in Copy. OK
+    # closes the message; the clipboard is as it was either way.
     keys Return
     wait_until 30 "the message closed" gone_message
+    clipboard_is "$work/other" || fail "the clipboard changed although the action failed"
+    # Copied again: the text from before, when Print Code ran short, or the same message. Which
+    # action ran short, and the box's text then, tst_memoryshort checks.
     copy
-    wait_until 30 "the text from before on the clipboard" clipboard_is "$work/marker"
-    echo "memory ran short: message shown, the code box kept its text"
+    kept_or_message() { clipboard_is "$work/marker" || message; }
+    wait_until 60 "the text from before on the clipboard, or a message" kept_or_message
+    if message; then
+        keys Return
+        wait_until 30 "the message closed" gone_message
+        clipboard_is "$work/other" || fail "the clipboard changed although Copy failed"
+        echo "memory ran short in Copy: message shown, the clipboard kept what it held"
+        # Clear Code gives the memory back, so that the menu can open for File > Exit.
+        xdotool mousemove --window "$(window Tagwell)" 312 209 click 1
+    else
+        echo "memory ran short in Print Code: message shown, the code box kept its text"
+    fi
 else
     { cat "$work/marker"; "$print" -n "$folder"; } >"$expected"
     wait_until 60 "the code on the clipboard" clipboard_is "$expected"
