@@ -38,6 +38,30 @@ void announceTextChange(QObject *box, qsizetype pos, const QString &removed,
     }
 }
 
+// The stretch that a run of changes replaced, and how much longer they made the text: the lines
+// are wrapped again once for it all, when the text has changed, as the last step that can fail.
+class ChangedStretch
+{
+public:
+    void add(qsizetype pos, qsizetype removed, qsizetype inserted)
+    {
+        m_to = m_from < 0 ? pos + removed : std::max(m_to, pos + removed);
+        m_from = m_from < 0 ? pos : std::min(m_from, pos);
+        m_to += inserted - removed;
+        m_delta += inserted - removed;
+    }
+    void rewrap(LineWrapper &wrapper, const TextStore &text) const
+    {
+        if (m_from >= 0)
+            wrapper.update(text, m_from, m_to - m_delta - m_from, m_to - m_from);
+    }
+
+private:
+    qsizetype m_from = -1;
+    qsizetype m_to = 0; // in the changed text
+    qsizetype m_delta = 0;
+};
+
 } // namespace
 
 CodeBox::CodeBox(QWidget *parent) : QAbstractScrollArea(parent)
@@ -89,14 +113,17 @@ void CodeBox::setText(const QString &text)
     const bool hadSelection = hasSelection();
     // Only a listener needs the old text, which can be megabytes.
     const QString removed = QAccessible::isActive() ? m_text.text() : QString();
-    m_text.clear();
-    m_origins.clear();
+    // Made aside and wrapped, then swapped in: should memory run short, the box is as it was.
+    TextStore fresh;
+    fresh.insert(0, text);
+    OriginMap freshOrigins;
+    freshOrigins.insert(0, m_history.originsFor(text, EditHistory::InsertStyle::Typed));
+    m_wrapper.wrapAll(fresh);
+    std::swap(m_text, fresh);
+    std::swap(m_origins, freshOrigins);
     m_history.clear();
-    m_text.insert(0, text);
-    m_origins.insert(0, m_history.originsFor(text, EditHistory::InsertStyle::Typed));
     m_position = m_anchor = 0;
     m_wantedX = -1;
-    m_wrapper.wrapAll(m_text);
     verticalScrollBar()->setValue(0);
     if (QAccessible::isActive()) {
         announceTextChange(this, 0, removed, text);
@@ -206,22 +233,16 @@ void CodeBox::selectionUpdated(qsizetype oldPosition, qsizetype oldAnchor)
         emit selectionChanged();
 }
 
-void CodeBox::applyInsert(qsizetype pos, QStringView text, const std::vector<OriginRun> &origins)
+void CodeBox::announceInsert(qsizetype pos, qsizetype length)
 {
-    m_text.insert(pos, text);
-    m_origins.insert(pos, origins);
-    m_wrapper.update(m_text, pos, 0, text.size());
     if (QAccessible::isActive()) {
-        QAccessibleTextInsertEvent event(this, int(pos), text.toString());
+        QAccessibleTextInsertEvent event(this, int(pos), m_text.mid(pos, length));
         QAccessible::updateAccessibility(&event);
     }
 }
 
-void CodeBox::applyRemove(qsizetype pos, qsizetype length)
+void CodeBox::announceRemove(qsizetype pos, const QString &removed)
 {
-    const QString removed = QAccessible::isActive() ? m_text.mid(pos, length) : QString();
-    m_text.remove(pos, length);
-    m_wrapper.update(m_text, pos, length, 0);
     if (QAccessible::isActive()) {
         QAccessibleTextRemoveEvent event(this, int(pos), removed);
         QAccessible::updateAccessibility(&event);
@@ -232,36 +253,86 @@ void CodeBox::edit(const std::vector<Change> &changes, bool block, EditHistory::
 {
     const qsizetype oldPosition = m_position;
     const qsizetype oldAnchor = m_anchor;
-    EditStep step;
-    step.block = block;
-    qsizetype cursor = m_position;
-    for (const Change &change : changes) {
-        if (change.removeLength > 0) {
-            EditCommand command{ false, change.pos, change.removeLength,
-                                 m_text.mid(change.pos, change.removeLength),
-                                 m_origins.remove(change.pos, change.removeLength) };
-            applyRemove(change.pos, change.removeLength);
-            step.commands.push_back(std::move(command));
-            cursor = change.pos;
-        }
-        QStringView insert = change.insert;
+    // What the edit adds is made, and room for it taken, before the text changes; what can
+    // still fail after is taken back. Should memory run short, the box is as it was and the
+    // failure goes on to the action that asked for the edit.
+    qsizetype added = 0;
+    for (const Change &change : changes)
+        added += change.write ? change.writeLength : change.insert.size();
+    m_text.reserve(added);
+    std::vector<QStringView> inserts(changes.size());
+    std::vector<std::vector<OriginRun>> origins(changes.size());
+    qsizetype runs = 4 * qsizetype(changes.size()) + 4;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const Change &change = changes[i];
+        inserts[i] = change.insert;
         if (change.write && change.writeLength > 0) {
+            // Written in the room at its place, which a removal at that place leaves alone.
             QChar *room = m_text.insertionRoom(change.pos, change.writeLength);
             change.write(room);
-            insert = QStringView(room, change.writeLength);
+            inserts[i] = QStringView(room, change.writeLength);
         }
-        if (!insert.isEmpty()) {
-            EditCommand command{
-                true, change.pos, insert.size(), {}, m_history.originsFor(insert, style)
-            };
-            applyInsert(change.pos, insert, command.origins);
-            step.commands.push_back(std::move(command));
-            cursor = change.pos + insert.size();
+        if (!inserts[i].isEmpty()) {
+            origins[i] = m_history.originsFor(inserts[i], style);
+            runs += qsizetype(origins[i].size());
         }
     }
-    if (step.commands.empty())
-        return;
-    if (!block && step.commands.size() == 1 && !step.commands.front().insertion) {
+    m_origins.reserve(runs);
+    EditStep step;
+    step.block = block;
+    step.commands.reserve(changes.size());
+
+    qsizetype cursor = m_position;
+    ChangedStretch changed;
+    const bool splitDeletion = !block && changes.size() == 1 && changes.front().removeLength > 0
+            && inserts.front().isEmpty();
+    try {
+        for (size_t i = 0; i < changes.size(); ++i) {
+            const Change &change = changes[i];
+            if (change.removeLength > 0) {
+                QString removed = m_text.mid(change.pos, change.removeLength);
+                std::vector<OriginRun> removedOrigins =
+                        m_origins.remove(change.pos, change.removeLength);
+                m_text.remove(change.pos, change.removeLength);
+                step.commands.push_back({ false, change.pos, change.removeLength,
+                                          std::move(removed), std::move(removedOrigins) });
+                changed.add(change.pos, change.removeLength, 0);
+                cursor = change.pos;
+            }
+            if (!inserts[i].isEmpty()) {
+                m_origins.insert(change.pos, origins[i]);
+                m_text.insert(change.pos, inserts[i]);
+                step.commands.push_back(
+                        { true, change.pos, inserts[i].size(), {}, std::move(origins[i]) });
+                changed.add(change.pos, 0, inserts[i].size());
+                cursor = change.pos + inserts[i].size();
+            }
+        }
+        if (step.commands.empty())
+            return;
+        m_history.reserve(splitDeletion ? qsizetype(step.commands.front().origins.size()) : 1);
+        changed.rewrap(m_wrapper, m_text);
+    } catch (const std::bad_alloc &) {
+        // Back as it was, in room that is there already.
+        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it) {
+            if (it->insertion) {
+                m_text.remove(it->pos, it->length);
+                m_origins.erase(it->pos, it->length);
+            } else {
+                m_text.insert(it->pos, it->text);
+                m_origins.insert(it->pos, it->origins);
+            }
+        }
+        throw;
+    }
+
+    for (const EditCommand &command : step.commands) {
+        if (command.insertion)
+            announceInsert(command.pos, command.length);
+        else
+            announceRemove(command.pos, command.text);
+    }
+    if (splitDeletion) {
         // A deletion records a command for each stretch of one origin, as a text document's
         // undo stack does, each merging on its own.
         const EditCommand whole = std::move(step.commands.front());
@@ -287,36 +358,83 @@ void CodeBox::applyStep(EditStep &step, bool undo)
 {
     const qsizetype oldPosition = m_position;
     const qsizetype oldAnchor = m_anchor;
-    qsizetype cursor = m_position;
-    const auto apply = [&](EditCommand &command, bool insert) {
-        if (insert) {
-            applyInsert(command.pos, command.text, command.origins);
-            command.text = QString();
-            cursor = command.pos + command.length;
-        } else {
-            command.text = m_text.mid(command.pos, command.length);
-            (void)m_origins.remove(command.pos, command.length);
-            applyRemove(command.pos, command.length);
-            cursor = command.pos;
-        }
-    };
+    // As an edit: room first, and what was changed taken back should memory still run short.
+    std::vector<std::pair<EditCommand *, bool>> order;
+    order.reserve(step.commands.size());
     if (undo) {
-        // As a text document's undo does it: the insertion point goes where the last edit is
-        // undone, and moves with the text that undoing the earlier ones puts back before it or
-        // takes away. So undoing a move by drag and drop leaves it at the drop point.
-        qsizetype at = -1;
-        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it) {
-            apply(*it, !it->insertion);
-            if (it->insertion)
-                at = at < 0 ? it->pos : at > it->pos ? std::max(it->pos, at - it->length) : at;
-            else
-                at = at < 0 ? it->pos + it->length : it->pos <= at ? at + it->length : at;
-        }
-        cursor = at;
+        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it)
+            order.emplace_back(&*it, !it->insertion);
     } else {
         for (EditCommand &command : step.commands)
-            apply(command, command.insertion);
+            order.emplace_back(&command, command.insertion);
     }
+    qsizetype added = 0;
+    qsizetype runs = 4 * qsizetype(order.size()) + 4;
+    for (const EditCommand &command : step.commands) {
+        added += command.text.size();
+        runs += qsizetype(command.origins.size());
+    }
+    m_text.reserve(added);
+    m_origins.reserve(runs);
+    ChangedStretch changed;
+    size_t done = 0;
+    try {
+        for (; done < order.size(); ++done) {
+            EditCommand &command = *order[done].first;
+            if (order[done].second) {
+                m_origins.insert(command.pos, command.origins);
+                m_text.insert(command.pos, command.text);
+                changed.add(command.pos, 0, command.length);
+            } else {
+                command.text = m_text.mid(command.pos, command.length);
+                m_origins.erase(command.pos, command.length);
+                m_text.remove(command.pos, command.length);
+                changed.add(command.pos, command.length, 0);
+            }
+        }
+        changed.rewrap(m_wrapper, m_text);
+    } catch (const std::bad_alloc &) {
+        while (done-- > 0) {
+            EditCommand &command = *order[done].first;
+            if (order[done].second) {
+                m_text.remove(command.pos, command.length);
+                m_origins.erase(command.pos, command.length);
+            } else {
+                m_text.insert(command.pos, command.text);
+                m_origins.insert(command.pos, command.origins);
+                command.text = QString();
+            }
+        }
+        throw;
+    }
+
+    qsizetype cursor = m_position;
+    // As a text document's undo does it: the insertion point goes where the last edit is undone,
+    // and moves with the text that undoing the earlier ones puts back before it or takes away.
+    // So undoing a move by drag and drop leaves it at the drop point.
+    qsizetype at = -1;
+    for (const auto &[command, insert] : order) {
+        // What the box holds is kept only by the box.
+        if (insert) {
+            announceInsert(command->pos, command->length);
+            command->text = QString();
+        } else {
+            announceRemove(command->pos, command->text);
+        }
+        cursor = insert ? command->pos + command->length : command->pos;
+        if (undo) {
+            if (command->insertion)
+                at = at < 0                 ? command->pos
+                        : at > command->pos ? std::max(command->pos, at - command->length)
+                                            : at;
+            else
+                at = at < 0                  ? command->pos + command->length
+                        : command->pos <= at ? at + command->length
+                                             : at;
+        }
+    }
+    if (undo)
+        cursor = at;
     m_position = m_anchor = cursor;
     m_wantedX = -1;
     afterTextChange();
@@ -326,14 +444,26 @@ void CodeBox::applyStep(EditStep &step, bool undo)
 
 void CodeBox::undo()
 {
-    if (m_history.canUndo())
+    if (!m_history.canUndo())
+        return;
+    try {
         applyStep(m_history.takeUndo(), true);
+    } catch (const std::bad_alloc &) {
+        (void)m_history.takeRedo(); // the step is still to be undone
+        throw;
+    }
 }
 
 void CodeBox::redo()
 {
-    if (m_history.canRedo())
+    if (!m_history.canRedo())
+        return;
+    try {
         applyStep(m_history.takeRedo(), false);
+    } catch (const std::bad_alloc &) {
+        (void)m_history.takeUndo();
+        throw;
+    }
 }
 
 void CodeBox::afterTextChange()

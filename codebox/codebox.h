@@ -11,6 +11,7 @@
 #include <QTextLayout>
 
 #include <functional>
+#include <new>
 
 QT_BEGIN_NAMESPACE
 class QMenu;
@@ -92,6 +93,9 @@ signals:
     void textChanged();
     void selectionChanged();
     void cursorPositionChanged();
+    // An edit that a key, a paste, a drop, undo or a menu entry asked for did not run for want
+    // of memory; the box is as it was.
+    void outOfMemory();
 
 protected:
     bool event(QEvent *event) override;
@@ -134,10 +138,26 @@ private:
     // Applies the changes in order as one undo step (or a single mergeable edit when `block`
     // is false); the insertion point goes behind the last insertion.
     void edit(const std::vector<Change> &changes, bool block, EditHistory::InsertStyle style);
-    void applyInsert(qsizetype pos, QStringView text, const std::vector<OriginRun> &origins);
-    void applyRemove(qsizetype pos, qsizetype length);
+    // Tell screen readers of text put in (that now stands at `pos`) or taken out.
+    void announceInsert(qsizetype pos, qsizetype length);
+    void announceRemove(qsizetype pos, const QString &removed);
     void applyStep(EditStep &step, bool undo);
     void afterTextChange();
+    // Runs an edit that leaves the box as it was when an allocation in it fails, and reports such
+    // a failure through outOfMemory() instead of letting it leave the event handler.
+    template<typename Work>
+    void runGuarded(Work &&work)
+    {
+        try {
+            work();
+        } catch (const std::bad_alloc &) {
+            emit outOfMemory();
+        }
+    }
+    // What the event handlers do; the handlers report memory that runs short in them.
+    void handleKey(QKeyEvent *event);
+    void handleDrop(QDropEvent *event);
+    void handleInputMethod(QInputMethodEvent *event);
     void insertFromMimeData(const QMimeData *data, qsizetype pos);
 
     void setCursor(qsizetype position, bool keepAnchor);

@@ -409,6 +409,16 @@ bool CodeBox::moveKey(QKeyEvent *event)
 
 void CodeBox::keyPressEvent(QKeyEvent *event)
 {
+    try {
+        handleKey(event);
+    } catch (const std::bad_alloc &) {
+        event->accept();
+        emit outOfMemory();
+    }
+}
+
+void CodeBox::handleKey(QKeyEvent *event)
+{
     if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
         offerPrimarySelection(*this);
@@ -483,7 +493,8 @@ void CodeBox::mousePressEvent(QMouseEvent *event)
         QClipboard *clipboard = QGuiApplication::clipboard();
         if (clipboard->supportsSelection()) {
             setCursor(pos, false);
-            insertFromMimeData(clipboard->mimeData(QClipboard::Selection), pos);
+            runGuarded(
+                    [&] { insertFromMimeData(clipboard->mimeData(QClipboard::Selection), pos); });
         }
         return;
     }
@@ -562,7 +573,9 @@ void CodeBox::mouseMoveEvent(QMouseEvent *event)
         const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction);
         // A move to another widget takes the text away from here.
         if (action == Qt::MoveAction && drag->target() != viewport() && drag->target() != this)
-            edit({ { start, end - start, {} } }, true, EditHistory::InsertStyle::Typed);
+            runGuarded([&] {
+                edit({ { start, end - start, {} } }, true, EditHistory::InsertStyle::Typed);
+            });
         return;
     }
     if (m_selecting)
@@ -593,7 +606,7 @@ QMenu *CodeBox::createStandardContextMenu(QWidget *parent)
         QAction *action = menu->addAction(text);
         action->setObjectName(QLatin1String(name));
         action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, [this, handler] { runGuarded(handler); });
     };
     add("edit-undo", QStringLiteral("&Undo"), QKeySequence::Undo, canUndo(), [this] { undo(); });
     add("edit-redo", QStringLiteral("&Redo"), QKeySequence::Redo, canRedo(), [this] { redo(); });
@@ -671,6 +684,16 @@ void CodeBox::dragLeaveEvent(QDragLeaveEvent *)
 
 void CodeBox::dropEvent(QDropEvent *event)
 {
+    try {
+        handleDrop(event);
+    } catch (const std::bad_alloc &) {
+        event->ignore();
+        emit outOfMemory();
+    }
+}
+
+void CodeBox::handleDrop(QDropEvent *event)
+{
     m_dropPosition = -1;
     const QMimeData *data = event->mimeData();
     if (!data->hasText()) {
@@ -706,6 +729,16 @@ void CodeBox::dropEvent(QDropEvent *event)
 }
 
 void CodeBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    try {
+        handleInputMethod(event);
+    } catch (const std::bad_alloc &) {
+        event->accept();
+        emit outOfMemory();
+    }
+}
+
+void CodeBox::handleInputMethod(QInputMethodEvent *event)
 {
     const bool commit = !event->commitString().isEmpty() || event->replacementLength() > 0;
     if (commit) {

@@ -72,6 +72,14 @@ std::vector<OriginRun> OriginMap::remove(qsizetype pos, qsizetype length)
     return removed;
 }
 
+void OriginMap::erase(qsizetype pos, qsizetype length)
+{
+    const qsizetype first = splitAt(pos);
+    const qsizetype last = splitAt(pos + length);
+    m_runs.erase(m_runs.begin() + first, m_runs.begin() + last);
+    uniteAround(first, first);
+}
+
 void EditHistory::clear()
 {
     m_steps.clear();
@@ -157,6 +165,15 @@ qsizetype EditHistory::heldLength() const
             held += command.text.size();
     }
     return held;
+}
+
+void EditHistory::reserve(qsizetype steps)
+{
+    m_steps.reserve(size_t(m_state + steps));
+    if (m_state > 0) {
+        std::vector<EditCommand> &last = m_steps[size_t(m_state - 1)].commands;
+        last.reserve(last.size() + size_t(steps));
+    }
 }
 
 void EditHistory::record(EditStep step)

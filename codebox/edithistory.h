@@ -25,6 +25,10 @@ public:
     void clear() { m_runs.clear(); }
     void insert(qsizetype pos, const std::vector<OriginRun> &runs);
     [[nodiscard]] std::vector<OriginRun> remove(qsizetype pos, qsizetype length);
+    // remove() without keeping what it removes: allocates nothing within reserved room.
+    void erase(qsizetype pos, qsizetype length);
+    // Room for `runs` more runs: inserting that many, or removing, then allocates nothing.
+    void reserve(qsizetype runs) { m_runs.reserve(m_runs.size() + size_t(runs)); }
 
 private:
     // The index of the run that starts at `pos`, splitting one if needed.
@@ -82,6 +86,8 @@ public:
     [[nodiscard]] std::vector<OriginRun> originsFor(QStringView text, InsertStyle style);
     // Adds a step, merging a single edit into the last step where the undo stack would.
     void record(EditStep step);
+    // Room for `steps` more recorded steps, so that recording them allocates nothing.
+    void reserve(qsizetype steps);
 
     [[nodiscard]] bool canUndo() const { return m_state > 0; }
     [[nodiscard]] bool canRedo() const { return m_state < qsizetype(m_steps.size()); }

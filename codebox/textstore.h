@@ -28,6 +28,9 @@ public:
     // Room for `length` characters at `pos`, to be written there and then inserted with
     // insert() of a view of that room, which then copies nothing.
     [[nodiscard]] QChar *insertionRoom(qsizetype pos, qsizetype length);
+    // Room for `length` more characters anywhere: insertions up to that length then allocate
+    // nothing, and removals never do.
+    void reserve(qsizetype length) { reserveGap(length); }
     void insert(qsizetype pos, QStringView text);
     void remove(qsizetype pos, qsizetype length);
     void clear();

@@ -11,6 +11,7 @@
 #include "frmHowTo.h"
 #include "foldermessages.h"
 #include "frmOptions.h"
+#include "memorymessages.h"
 #include "messagebox.h"
 #include "metrics.h"
 #include "pushbutton.h"
@@ -24,8 +25,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 
+#include <memory>
 #include <optional>
 
 namespace tagwell::ui {
@@ -91,6 +94,8 @@ void Form1::createControls()
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             Text1_GotFocus();
     });
+    connect(Text1, &CodeBox::outOfMemory, this,
+            [this] { reportMemoryShort(this, MemoryAction::EditCode); });
 
     Command2 = placeChild<PushButton>(Frame2, "Command2", twipsRect(240, 1800, 1575, 255),
                                       QStringLiteral("Copy To Clipboard"));
@@ -170,7 +175,21 @@ ImageListing Form1::setImageFolder(const QString &folder)
     File1->forgetNames();
     ImageListing listing = listImages(folder);
     File1->setNames(listing.names);
+    m_listedFolder = folder;
     return listing;
+}
+
+void Form1::restoreImageList(const QString &folder)
+{
+    // The names shown were let go while the folder was read; the folder listed before gives
+    // them back, and the list its selection and scroll position with them.
+    File1->forgetNames();
+    try {
+        File1->setNames(listImages(folder).names);
+        m_listedFolder = folder;
+    } catch (const std::bad_alloc &) {
+        File1->setNames({});
+    }
 }
 
 void Form1::reportFailure(const ImageListing &listing)
@@ -185,6 +204,18 @@ void Form1::Form_Load()
 }
 
 void Form1::Command1_Click()
+{
+    const QString listedBefore = m_listedFolder;
+    try {
+        printCode();
+    } catch (const std::bad_alloc &) {
+        // The code box is as it was; the image list shows the folder it showed.
+        restoreImageList(listedBefore);
+        reportMemoryShort(this, MemoryAction::PrintCode);
+    }
+}
+
+void Form1::printCode()
 {
     // Busy while the folder is read and the code is laid out, never over a message box.
     std::optional<BusyCursor> busy(std::in_place);
@@ -218,10 +249,25 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    QGuiApplication::clipboard()->setText(Text1->text());
+    runReportingMemoryShort(this, MemoryAction::CopyCode, [this] {
+        // Handed over as UTF-8, made here: the clipboard then gives other programs these bytes
+        // as they are, rather than converting a million tags while they ask, where memory that
+        // runs short could not be answered. Until it is handed over the clipboard keeps its own.
+        QByteArray bytes = Text1->text().toUtf8();
+        auto data = std::make_unique<QMimeData>();
+        data->setData(QStringLiteral("text/plain"), bytes);
+        data->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
+        bytes.clear();
+        QGuiApplication::clipboard()->setMimeData(data.release());
+    });
 }
 
 void Form1::Command3_Click()
+{
+    runReportingMemoryShort(this, MemoryAction::ChooseFolder, [this] { chooseFolder(); });
+}
+
+void Form1::chooseFolder()
 {
     Text2->setText(PickFolder(
             this, QStringLiteral("Select the folder containing the pictures to be converted."),
@@ -234,7 +280,7 @@ void Form1::Command3_Click()
 
 void Form1::Command4_Click()
 {
-    Text1->clear();
+    runReportingMemoryShort(this, MemoryAction::ClearCode, [this] { Text1->clear(); });
 }
 
 void Form1::Text1_GotFocus()
@@ -271,18 +317,20 @@ void Form1::mnuEditClearCode_Click()
 
 void Form1::mnuOptions_Click()
 {
-    options()->exec();
+    runReportingMemoryShort(this, MemoryAction::OpenOptions, [this] { options()->exec(); });
 }
 
 void Form1::mnuHelpHowto_Click()
 {
-    howTo()->exec();
+    runReportingMemoryShort(this, MemoryAction::OpenHowTo, [this] { howTo()->exec(); });
 }
 
 void Form1::mnuHelpAbout_Click()
 {
-    auto *about = new frmAbout(this);
-    about->exec();
+    runReportingMemoryShort(this, MemoryAction::OpenAbout, [this] {
+        auto *about = new frmAbout(this);
+        about->exec();
+    });
 }
 
 } // namespace tagwell::ui

@@ -55,6 +55,10 @@ private:
 
     // Points the image list at `folder`: it shows the folder's GIF names, or none on a failure.
     ImageListing setImageFolder(const QString &folder);
+    // After memory ran short while the list was pointed elsewhere: shows `folder` again.
+    void restoreImageList(const QString &folder);
+    void printCode();
+    void chooseFolder();
     void reportFailure(const ImageListing &listing);
     void closeOtherWindows();
 
@@ -78,6 +82,8 @@ private:
     QAction *mnuHelpHowto;
     QAction *mnuHelpAbout;
 
+    // The folder the image list was last pointed at.
+    QString m_listedFolder;
     QPointer<frmOptions> m_options;
     QPointer<frmHowTo> m_howTo;
 };

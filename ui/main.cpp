@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 #include "display.h"
+#include "workerthreads.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    tagwell::ui::keepWorkerThreads();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tagwell.Tagwell"));
     tagwell::ui::Form1 window;
     window.show();

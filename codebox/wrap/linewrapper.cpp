@@ -474,6 +474,11 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
         wrapFrom(text, from, d, take, lineEnd >= 0 ? lineEnd : text.size());
     }
     const qsizetype keptIndex = met ? old - m_starts.begin() : qsizetype(m_starts.size());
+    // Room for the new lines before any old one changes: should memory run short, the lines
+    // stay as they were.
+    const size_t lines = m_starts.size() - size_t(keptIndex - first) + fresh.size();
+    m_starts.reserve(lines);
+    m_rightToLeft.reserve(lines);
     for (auto it = m_starts.begin() + keptIndex; it != m_starts.end(); ++it)
         *it += delta;
     const auto splice = [&](auto &target, auto &replacement) {

@@ -16,6 +16,7 @@
 #include <future>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -281,7 +282,13 @@ private:
         const auto policy = count - m_launched > 1 ? std::launch::async : std::launch::deferred;
         while (m_launched < count && qsizetype(m_pending.size()) < ahead) {
             const qsizetype start = m_start + m_launched * blockLength;
-            m_pending.push_back(std::async(policy, [this, start] { return read(start); }));
+            const auto task = [this, start] { return read(start); };
+            try {
+                m_pending.push_back(std::async(policy, task));
+            } catch (const std::system_error &) {
+                // No thread to be had (memory or threads run short): read it here, when needed.
+                m_pending.push_back(std::async(std::launch::deferred, task));
+            }
             ++m_launched;
         }
         if (m_pending.empty())
