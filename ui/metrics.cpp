@@ -125,7 +125,14 @@ QFont windowFont()
     // The choice is kept as a description; a font held past the application's end is not.
     static QString chosen;
     if (chosen.isEmpty()) {
-        if (QFontDatabase::hasFamily(preferredWindowFamily())) {
+#ifdef Q_OS_WIN
+        // The system's dialog font, at the size at which every caption fits: a face found by
+        // name could be any font the system maps it to.
+        const bool preferred = false;
+#else
+        const bool preferred = QFontDatabase::hasFamily(preferredWindowFamily());
+#endif
+        if (preferred) {
             QFont font(preferredWindowFamily());
             font.setStyleHint(QFont::SansSerif);
             font.setPointSizeF(7.5 * 96.0 / screenDpi());
