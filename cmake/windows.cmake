@@ -40,7 +40,8 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
 get_filename_component(gcc_dir ${libgcc} DIRECTORY)
 set(runtime)
 foreach(dll libgcc_s_seh-1 libstdc++-6 libssp-0 libwinpthread-1)
-    find_file(${dll}_path ${dll}.dll PATHS ${gcc_dir} /usr/x86_64-w64-mingw32/lib NO_DEFAULT_PATH)
+    find_file(${dll}_path ${dll}.dll PATHS ${gcc_dir} /usr/x86_64-w64-mingw32/lib
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
     if(NOT ${dll}_path)
         message(FATAL_ERROR "${dll}.dll not found beside ${libgcc}")
     endif()

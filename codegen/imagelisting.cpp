@@ -125,7 +125,7 @@ ImageListing scanFolder(const QString &folder, detail::ReadEntry readEntry)
         return std::nullopt;
     full.truncate(length);
     if (full.startsWith(QLatin1StringView(R"(\\)")))
-        return QLatin1StringView(R"(\\?\UNC\)") + QStringView(full).mid(2);
+        return QLatin1StringView(R"(\\?\UNC\)") + full.mid(2);
     return QLatin1StringView(R"(\\?\)") + full;
 }
 

@@ -91,3 +91,31 @@ build_qt() {
 
 build_qt
 [ "$stage" = qt ] && exit 0
+
+echo "== Tagwell cross-built for Windows in build-win/"
+started=$SECONDS
+cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt_prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine/run.sh" -DTAGWELL_WERROR=ON >/dev/null
+cmake --build build-win --parallel "$jobs"
+echo "== cross-built in $((SECONDS - started)) s"
+[ "$stage" = build ] && exit 0
+
+echo "== the tests under Wine"
+started=$SECONDS
+export TAGWELL_QT_PREFIX=$qt_prefix
+ctest --test-dir build-win --output-on-failure --timeout 300 -j "$(( jobs < 4 ? jobs : 4 ))"
+echo "== tests under Wine in $((SECONDS - started)) s"
+
+echo "== the installer and the zip, installed and run under Wine"
+started=$SECONDS
+(cd build-win && cpack -G NSIS >/dev/null && cpack -G ZIP >/dev/null)
+ls -l build-win/tagwell-*-win64.exe build-win/tagwell-*-win64.zip
+if [ ! -x build/cli/tagwell-print ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build --target tagwell-print
+fi
+tests/wine/checkinstaller.sh build-win/tagwell-*-win64.exe build-win/tagwell-*-win64.zip \
+    build/cli/tagwell-print
+echo "== packages checked in $((SECONDS - started)) s"

@@ -428,8 +428,18 @@ void TestImageListing::keepsEveryByteOfNames()
                                    "c\xFF\xEF\xBB\xBF.gif",
                                    "caf\xE9.gif",
                                    "\xC3\xA9t\xC3\xA9.gif" };
+    QList<QByteArray> expected = names;
+    QList<QByteArray> made = names;
+#ifdef TAGWELL_PORTABLE_LISTING
+    // Qt has no text for a name that is not UTF-8, so this listing cannot see it.
+    expected.removeIf([](const QByteArray &name) { return !QByteArrayView(name).isValidUtf8(); });
+#elif defined(Q_OS_WIN)
+    // Names are UTF-16 there: bytes that are not a name's WTF-8 form cannot be made.
+    expected.removeIf([](const QByteArray &name) { return !tagwell::utf16FromWtf8(name); });
+    made = expected;
+#endif
     const fixtures::ByteNamedFolder dir;
-    QVERIFY(fixtures::makeFiles(dir.path(), names));
+    QVERIFY(fixtures::makeFiles(dir.path(), made));
 
     const ImageListing listing = listImages(dir.path());
     QVERIFY(listing.ok());
@@ -437,11 +447,6 @@ void TestImageListing::keepsEveryByteOfNames()
     for (const QString &name : listing.names)
         listed.append(fileNameBytes(name));
     std::sort(listed.begin(), listed.end());
-    QList<QByteArray> expected = names;
-#ifdef TAGWELL_PORTABLE_LISTING
-    // Qt has no text for a name that is not UTF-8, so this listing cannot see it.
-    expected.removeIf([](const QByteArray &name) { return !QByteArrayView(name).isValidUtf8(); });
-#endif
     std::sort(expected.begin(), expected.end());
     QCOMPARE(listed, expected);
 }

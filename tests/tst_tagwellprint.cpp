@@ -15,7 +15,11 @@
 #include <cstring>
 #include <vector>
 
-#include <unistd.h>
+#ifdef Q_OS_WIN
+# include "wtf8.h"
+#else
+# include <unistd.h>
+#endif
 
 namespace {
 
@@ -34,6 +38,23 @@ enum class Output { Captured, FullDisk, ClosedPipe };
 Run runPrintBytes(const QList<QByteArray> &arguments, const QString &folder,
                   Output output = Output::Captured)
 {
+#ifdef Q_OS_WIN
+    // The command line is UTF-16 here; bytes that are no UTF-16 text's WTF-8 form cannot be
+    // passed, and there is neither /dev/full nor SIGPIPE.
+    QStringList texts;
+    for (const QByteArray &argument : arguments) {
+        const std::optional<QString> text = tagwell::utf16FromWtf8(argument);
+        if (!text)
+            return {};
+        texts.append(*text);
+    }
+    if (output != Output::Captured)
+        return {};
+    QProcess process;
+    process.setProgram(QStringLiteral(TAGWELL_PRINT_PATH));
+    process.setArguments(texts);
+    process.setWorkingDirectory(folder);
+#else
     const QByteArray program(TAGWELL_PRINT_PATH);
     std::vector<char *> argv{ const_cast<char *>(program.constData()) };
     for (const QByteArray &argument : arguments)
@@ -58,6 +79,7 @@ Run runPrintBytes(const QList<QByteArray> &arguments, const QString &folder,
         ::execv(argv[0], argv.data());
         ::_exit(127);
     });
+#endif
     process.start();
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return {};
