@@ -12,6 +12,7 @@
 # define TAGWELL_WINDOWS_LISTING 1
 # include "wtf8.h"
 
+# include <algorithm>
 # include <optional>
 # include <qt_windows.h>
 #endif
@@ -131,8 +132,9 @@ ImageListing scanFolder(const QString &folder, detail::ReadEntry readEntry)
 
 ImageListing scanFolder(const QString &folder)
 {
-    // No folder's name is blanks alone here; the system would read the text as the current one.
-    if (folder.trimmed().isEmpty())
+    // No folder's name is spaces alone here: the system drops them and would read the text as
+    // the current folder.
+    if (std::all_of(folder.cbegin(), folder.cend(), [](QChar c) { return c == u' '; }))
         return failed(ListingFailure::Missing, folder);
     const std::optional<QString> path = longPath(folder);
     if (!path)

@@ -106,8 +106,7 @@ namespace fixtures {
 #elif defined(Q_OS_WIN)
     const std::optional<QString> path = widePath(pathBytes(folder));
     const bool made = path
-            && (CreateDirectoryW(wide(*path), nullptr)
-                || GetLastError() == ERROR_ALREADY_EXISTS);
+            && (CreateDirectoryW(wide(*path), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
 #else
     const bool made = QDir().mkpath(QString::fromUtf8(pathBytes(folder)));
 #endif
@@ -225,6 +224,40 @@ private:
     return false;
 #endif
 }
+
+#ifdef Q_OS_WIN
+// Why Windows can hold no set of files of these names (given by their bytes), or nothing: they
+// must be UTF-16, may not hold " * ? < > | : or a control character, may not end in a blank
+// or a dot, and two names may not differ in letter case alone.
+[[nodiscard]] inline QByteArray impossibleOnWindows(const QList<QByteArray> &names)
+{
+    QStringList folded;
+    for (const QByteArray &name : names) {
+        const std::optional<QString> text = tagwell::utf16FromWtf8(name);
+        if (!text)
+            return "names are UTF-16 on Windows: no name has these bytes";
+        for (const QChar c : *text) {
+            if (c.unicode() < 0x20 || QStringView(u"\"*?<>|:").contains(c))
+                return "Windows names may not hold \" * ? < > | : or control characters";
+        }
+        if (text->endsWith(u' ') || text->endsWith(u'.'))
+            return "Windows drops a name's trailing blanks and dots";
+        const QString key = text->toCaseFolded();
+        if (folded.contains(key))
+            return "Windows names that differ only in case are one name";
+        folded.append(key);
+    }
+    return {};
+}
+
+[[nodiscard]] inline QList<QByteArray> namesAsBytes(const QStringList &names)
+{
+    QList<QByteArray> bytes;
+    for (const QString &name : names)
+        bytes.append(tagwell::fileNameBytes(name));
+    return bytes;
+}
+#endif
 
 // What a program wrote and how it ended.
 struct Run
