@@ -32,7 +32,7 @@ install_missing() {
 }
 # dpkg-dev unpacks the source package; the host's Qt gives the build tools (moc, rcc, uic).
 install_missing g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-    wine64 wine nsis dpkg-dev xz-utils cmake ninja-build qt6-base-dev qt6-base-dev-tools \
+    wine64 wine fonts-wine nsis dpkg-dev xz-utils cmake ninja-build qt6-base-dev qt6-base-dev-tools \
     xvfb xauth xdotool
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tagwell
@@ -90,6 +90,10 @@ build_qt() {
 }
 
 build_qt
+# The offscreen platform, on which the windows' tests run, reads fonts only from the Qt prefix's
+# lib/fonts: there it finds Tahoma, Wine's dialog font, as the windows platform finds it in Wine.
+mkdir -p "$qt_prefix/lib/fonts"
+ln -sf /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$qt_prefix/lib/fonts/"
 [ "$stage" = qt ] && exit 0
 
 echo "== Tagwell cross-built for Windows in build-win/"
