@@ -65,6 +65,7 @@ wine "$installed/tagwell-print.exe" --location "images/" --break 2 "$windows_fol
     || fail "tagwell-print.exe wrote other bytes: $(cat "$work/out")"
 
 wine "$installed/tagwell.exe" >/dev/null 2>&1 </dev/null &
+tagwell_pid=$!
 for _ in $(seq 120); do
     xdotool search --onlyvisible --name '^Tagwell$' >/dev/null 2>&1 && break
     sleep 0.5
@@ -72,7 +73,7 @@ done
 xdotool search --onlyvisible --name '^Tagwell$' >/dev/null 2>&1 \
     || fail "tagwell.exe showed no window"
 wineserver -k
-wait || true
+wait "$tagwell_pid" || true
 timeout 300 wineboot >/dev/null 2>&1 || true
 
 timeout 300 wine "$installed/Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
