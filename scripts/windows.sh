@@ -109,6 +109,9 @@ echo "== cross-built in $((SECONDS - started)) s"
 echo "== the tests under Wine"
 started=$SECONDS
 export TAGWELL_QT_PREFIX=$qt_prefix
+# Every Wine process of the tests' prefix runs without a display; one left from another
+# setting would hand its own to the rest.
+WINEPREFIX=${TAGWELL_WINEPREFIX:-$cache/wineprefix} wineserver -k 2>/dev/null || true
 ctest --test-dir build-win --output-on-failure --timeout 300 -j "$(( jobs < 4 ? jobs : 4 ))"
 echo "== tests under Wine in $((SECONDS - started)) s"
 
