@@ -45,7 +45,12 @@ QString folderFailureMessage(tagwell::ListingFailure failure, const QString &fol
 
 } // namespace
 
+#ifdef Q_OS_WIN
+// Called by wmain() (winmain.cpp) with the UTF-16 command line as WTF-8 bytes.
+int tagwellPrintMain(int argc, char *argv[])
+#else
 int main(int argc, char *argv[])
+#endif
 {
     // Arguments are bytes: they are read from argv through the file-name codec, never through a
     // locale's decoder, which would replace or drop some of them.

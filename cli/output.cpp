@@ -2,8 +2,10 @@
 #include "output.h"
 
 #include <cerrno>
-#include <poll.h>
 #include <unistd.h>
+#ifndef Q_OS_WIN
+# include <poll.h>
+#endif
 
 namespace tagwellprint {
 
@@ -20,12 +22,14 @@ int writeAll(int fd, QByteArrayView bytes)
         }
         if (errno == EINTR)
             continue;
+#ifndef Q_OS_WIN
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
             // Output handed over in non-blocking mode: wait until it takes more.
             pollfd ready{ fd, POLLOUT, 0 };
             if (::poll(&ready, 1, -1) >= 0 || errno == EINTR)
                 continue;
         }
+#endif
         return errno;
     }
     return 0;

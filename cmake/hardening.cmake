@@ -11,7 +11,12 @@ endif()
 # Fortified calls need an optimised build; the build type chooses -O and -g, not the flags.
 set(fortify "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>")
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(DPKG_BUILDFLAGS)
+if(WIN32)
+    # A PE file has no RELRO or bind-now; the linker marks it for ASLR (64-bit addresses too) and
+    # DEP instead. Stack protection comes from libssp.
+    set(compile_flags ${fortify} -fstack-protector-strong -Wformat -Werror=format-security)
+    set(link_flags -fstack-protector-strong -Wl,--dynamicbase,--nxcompat,--high-entropy-va)
+elseif(DPKG_BUILDFLAGS)
     set(compile_flags)
     set(link_flags)
     foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)

@@ -46,4 +46,7 @@ if(UNIX AND NOT APPLE)
     tagwell_gzip(${PROJECT_SOURCE_DIR}/docs/CHANGES changelog ${docdir})
 endif()
 
+if(WIN32)
+    include(windows)
+endif()
 include(CPack)

@@ -314,7 +314,13 @@ QString printableFileName(QStringView name)
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t c = name[i].unicode();
         int byte = escapedByte(name, i);
-        if (byte < 0 && (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == u'\\'))
+#ifdef Q_OS_WIN
+        // The path separator there, in no name: shown as it is, as Windows shows a path.
+        const bool escapesBackslash = false;
+#else
+        const bool escapesBackslash = true;
+#endif
+        if (byte < 0 && (c < 0x20 || (c >= 0x7F && c <= 0x9F) || (escapesBackslash && c == u'\\')))
             byte = c;
         if (byte < 0) {
             shown.append(QChar(c));

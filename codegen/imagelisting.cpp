@@ -8,6 +8,14 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#if defined(Q_OS_WIN) && !defined(TAGWELL_PORTABLE_LISTING)
+# define TAGWELL_WINDOWS_LISTING 1
+# include "wtf8.h"
+
+# include <algorithm>
+# include <optional>
+# include <qt_windows.h>
+#endif
 #ifdef Q_OS_UNIX
 # include <cerrno>
 # include <dirent.h>
@@ -82,6 +90,100 @@ ImageListing scanFolder(const QString &folder, detail::ReadEntry readEntry)
     }
     const bool readFailed = errno != 0;
     closedir(dir);
+    if (readFailed)
+        return failed(ListingFailure::Unreadable, folder);
+    return listing;
+}
+#elif defined(TAGWELL_WINDOWS_LISTING)
+// Names are UTF-16 here, read with FindFirstFileExW and kept unit for unit: Qt's own listing
+// reads them through QString::fromWCharArray(), which drops a leading U+FEFF as a byte order
+// mark. A name's bytes are its WTF-8 form, so a lone surrogate survives the file-name codec too.
+[[nodiscard]] QString fromWide(const wchar_t *text)
+{
+    return QString(reinterpret_cast<const QChar *>(text), qsizetype(wcslen(text)));
+}
+
+[[nodiscard]] const wchar_t *wide(const QString &text)
+{
+    return reinterpret_cast<const wchar_t *>(text.utf16());
+}
+
+// The folder's full path in the form that passes MAX_PATH ("\\?\C:\..." or "\\?\UNC\...").
+[[nodiscard]] std::optional<QString> longPath(const QString &folder)
+{
+    const std::optional<QString> given = utf16FromWtf8(fileNameBytes(folder));
+    if (!given)
+        return std::nullopt;
+    if (given->startsWith(QLatin1StringView(R"(\\?\)")))
+        return given;
+    const DWORD needed = GetFullPathNameW(wide(*given), 0, nullptr, nullptr);
+    if (needed == 0)
+        return std::nullopt;
+    QString full(qsizetype(needed), Qt::Uninitialized);
+    const DWORD length = GetFullPathNameW(wide(*given), needed,
+                                          reinterpret_cast<wchar_t *>(full.data()), nullptr);
+    if (length == 0 || length >= needed)
+        return std::nullopt;
+    full.truncate(length);
+    if (full.startsWith(QLatin1StringView(R"(\\)")))
+        return QLatin1StringView(R"(\\?\UNC\)") + full.mid(2);
+    return QLatin1StringView(R"(\\?\)") + full;
+}
+
+ImageListing scanFolder(const QString &folder)
+{
+    // No folder's name is spaces alone here: the system drops them and would read the text as
+    // the current folder.
+    if (std::all_of(folder.cbegin(), folder.cend(), [](QChar c) { return c == u' '; }))
+        return failed(ListingFailure::Missing, folder);
+    const std::optional<QString> path = longPath(folder);
+    if (!path)
+        return failed(ListingFailure::Missing, folder);
+    const DWORD attributes = GetFileAttributesW(wide(*path));
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        switch (GetLastError()) {
+        case ERROR_FILENAME_EXCED_RANGE:
+            return failed(ListingFailure::PathTooLong, folder);
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+        case ERROR_DIRECTORY:
+            return failed(ListingFailure::Missing, folder);
+        default:
+            return failed(ListingFailure::Unreadable, folder);
+        }
+    }
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return failed(ListingFailure::NotAFolder, folder);
+
+    QString pattern = *path;
+    if (!pattern.endsWith(u'\\'))
+        pattern += u'\\';
+    pattern += u'*';
+    WIN32_FIND_DATAW entry;
+    // Every name, matched here rather than by the system, which would match "*.gif" against the
+    // short 8.3 names too ("picture.gif1" has one ending in ".GIF").
+    const HANDLE find = FindFirstFileExW(wide(pattern), FindExInfoBasic, &entry,
+                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    ImageListing listing{ {}, ListingFailure::None, folder };
+    if (find == INVALID_HANDLE_VALUE) {
+        if (GetLastError() == ERROR_FILE_NOT_FOUND)
+            return listing;
+        return failed(ListingFailure::Unreadable, folder);
+    }
+    // Files only, as a file list box shows them: no folders, and no hidden or system files.
+    const DWORD leftOut = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    do {
+        if (entry.dwFileAttributes & leftOut)
+            continue;
+        const QByteArray name = wtf8FromUtf16(fromWide(entry.cFileName));
+        if (hasGifSuffix(name))
+            listing.names.append(decodeFileName(name));
+    } while (FindNextFileW(find, &entry));
+    const bool readFailed = GetLastError() != ERROR_NO_MORE_FILES;
+    FindClose(find);
     if (readFailed)
         return failed(ListingFailure::Unreadable, folder);
     return listing;

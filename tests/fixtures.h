@@ -26,6 +26,15 @@
 # include <unistd.h>
 #endif
 
+#ifdef Q_OS_WIN
+# include "wtf8.h"
+
+# include <optional>
+# include <qt_windows.h>
+// windows.h names MessageBoxW so; the program has a MessageBox of its own.
+# undef MessageBox
+#endif
+
 #ifdef QT_WIDGETS_LIB
 # include "filelistbox.h"
 
@@ -45,6 +54,26 @@ namespace fixtures {
     return name.isEmpty() ? path : path + '/' + name;
 }
 
+#ifdef Q_OS_WIN
+// The UTF-16 path whose WTF-8 bytes `path` holds, in the form that passes MAX_PATH when it is a
+// full one; nothing when no UTF-16 path has those bytes.
+[[nodiscard]] inline std::optional<QString> widePath(const QByteArray &path)
+{
+    std::optional<QString> wide = tagwell::utf16FromWtf8(path);
+    if (!wide)
+        return std::nullopt;
+    wide->replace(u'/', u'\\');
+    if (wide->size() > 2 && wide->at(1) == u':' && wide->at(2) == u'\\')
+        wide->prepend(QStringLiteral("\\\\?\\"));
+    return wide;
+}
+
+[[nodiscard]] inline const wchar_t *wide(const QString &text)
+{
+    return reinterpret_cast<const wchar_t *>(text.utf16());
+}
+#endif
+
 // Makes an empty file in `folder` for each name (emptied when it is there). False when one cannot
 // be made.
 [[nodiscard]] inline bool makeFiles(const QString &folder, const QList<QByteArray> &names)
@@ -54,6 +83,14 @@ namespace fixtures {
         const int fd =
                 ::open(pathBytes(folder, name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || ::close(fd) != 0)
+            return false;
+#elif defined(Q_OS_WIN)
+        const std::optional<QString> path = widePath(pathBytes(folder, name));
+        if (!path)
+            return false;
+        const HANDLE file = CreateFileW(wide(*path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE || !CloseHandle(file))
             return false;
 #else
         QFile file(QString::fromUtf8(pathBytes(folder, name)));
@@ -69,6 +106,10 @@ namespace fixtures {
 {
 #ifdef Q_OS_UNIX
     const bool made = ::mkdir(pathBytes(folder).constData(), 0755) == 0 || errno == EEXIST;
+#elif defined(Q_OS_WIN)
+    const std::optional<QString> path = widePath(pathBytes(folder));
+    const bool made = path
+            && (CreateDirectoryW(wide(*path), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
 #else
     const bool made = QDir().mkpath(QString::fromUtf8(pathBytes(folder)));
 #endif
@@ -83,6 +124,9 @@ inline void removeFiles(const QString &folder, const QList<QByteArray> &names,
     for (const QByteArray &name : names) {
 #ifdef Q_OS_UNIX
         ::unlink(pathBytes(folder, name).constData());
+#elif defined(Q_OS_WIN)
+        if (const std::optional<QString> path = widePath(pathBytes(folder, name)))
+            DeleteFileW(wide(*path));
 #else
         QFile::remove(QString::fromUtf8(pathBytes(folder, name)));
 #endif
@@ -91,6 +135,9 @@ inline void removeFiles(const QString &folder, const QList<QByteArray> &names,
         return;
 #ifdef Q_OS_UNIX
     ::rmdir(pathBytes(folder).constData());
+#elif defined(Q_OS_WIN)
+    if (const std::optional<QString> path = widePath(pathBytes(folder)))
+        RemoveDirectoryW(wide(*path));
 #else
     QDir().rmdir(QString::fromUtf8(pathBytes(folder)));
 #endif
@@ -166,6 +213,21 @@ private:
 
     QTemporaryDir m_dir;
 };
+#elif defined(Q_OS_WIN)
+// Names are UTF-16 here, which Qt removes as it lists them.
+class ByteNamedFolder
+{
+public:
+    [[nodiscard]] bool isValid() const { return m_dir.isValid(); }
+    [[nodiscard]] QString path() const { return m_dir.path(); }
+    [[nodiscard]] QString filePath(const QByteArray &name) const
+    {
+        return m_dir.path() + u'/' + tagwell::decodeFileName(name);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
 #endif
 
 // Whether the folder listing built in sees names and folders that are not UTF-8; the portable
@@ -173,12 +235,47 @@ private:
 // name, so that a test can skip them there.
 [[nodiscard]] inline bool rowNeedsBytesTheListingCannotSee()
 {
-#ifdef TAGWELL_PORTABLE_LISTING
+    // On Windows no such name can exist: names are UTF-16.
+#if defined(TAGWELL_PORTABLE_LISTING) || defined(Q_OS_WIN)
     return QByteArrayView(QTest::currentDataTag()).contains("not UTF-8");
 #else
     return false;
 #endif
 }
+
+#ifdef Q_OS_WIN
+// Why Windows can hold no set of files of these names (given by their bytes), or nothing: they
+// must be UTF-16, may not hold " * ? < > | : or a control character, may not end in a blank
+// or a dot, and two names may not differ in letter case alone.
+[[nodiscard]] inline QByteArray impossibleOnWindows(const QList<QByteArray> &names)
+{
+    QStringList folded;
+    for (const QByteArray &name : names) {
+        const std::optional<QString> text = tagwell::utf16FromWtf8(name);
+        if (!text)
+            return "names are UTF-16 on Windows: no name has these bytes";
+        for (const QChar c : *text) {
+            if (c.unicode() < 0x20 || QStringView(u"\"*?<>|:").contains(c))
+                return "Windows names may not hold \" * ? < > | : or control characters";
+        }
+        if (text->endsWith(u' ') || text->endsWith(u'.'))
+            return "Windows drops a name's trailing blanks and dots";
+        const QString key = text->toCaseFolded();
+        if (folded.contains(key))
+            return "Windows names that differ only in case are one name";
+        folded.append(key);
+    }
+    return {};
+}
+
+[[nodiscard]] inline QList<QByteArray> namesAsBytes(const QStringList &names)
+{
+    QList<QByteArray> bytes;
+    for (const QString &name : names)
+        bytes.append(tagwell::fileNameBytes(name));
+    return bytes;
+}
+#endif
 
 // What a program wrote and how it ended.
 struct Run

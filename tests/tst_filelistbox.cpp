@@ -128,6 +128,10 @@ void TestFileListBox::showsDisplayForm()
     QFETCH(QString, shown);
     if (fixtures::rowNeedsBytesTheListingCannotSee())
         QSKIP("the portable listing cannot see this name");
+#ifdef Q_OS_WIN
+    if (const QByteArray why = fixtures::impossibleOnWindows({ name }); !why.isEmpty())
+        QSKIP(why.constData());
+#endif
     const fixtures::ByteNamedFolder folder;
     QVERIFY(folder.isValid());
     QVERIFY(fixtures::makeFiles(folder.path(), { name }));

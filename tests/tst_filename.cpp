@@ -264,8 +264,14 @@ void TestFileName::printableFormEscapesControls_data()
     QTest::newRow("C1 control") << QString("a") + QChar(0x9B) + "2J"
                                 << "a\\x9B2J";
     QTest::newRow("byte that is not UTF-8") << decodeFileName("caf\xE9") << "caf\\xE9";
+#ifdef Q_OS_WIN
+    // The separator, which no name holds: a path is shown as Windows shows it.
+    QTest::newRow("backslashes kept") << "C:\\pics\\new"
+                                      << "C:\\pics\\new";
+#else
     QTest::newRow("backslash doubled, so that no escape is forged") << "a\\nb\\x41"
                                                                     << "a\\\\nb\\\\x41";
+#endif
     QTest::newRow("letters kept") << "\u00E9\u4E2D\U0001F600"
                                   << "\u00E9\u4E2D\U0001F600";
 }

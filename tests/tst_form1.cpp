@@ -180,7 +180,12 @@ void TestForm1::startUpState()
 
 void TestForm1::clientSize()
 {
+#ifdef Q_OS_WIN
+    // A pixel wider, for the right borders that the Windows style draws at 5655 twips.
+    QCOMPARE(m_form->centralWidget()->size(), twipsSize(5655, 3045));
+#else
     QCOMPARE(m_form->centralWidget()->size(), twipsSize(5640, 3045));
+#endif
 }
 
 void TestForm1::geometry_data()
@@ -410,7 +415,9 @@ void TestForm1::folderRemovedAfterBrowse()
         box->accept();
     });
     QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
-    QCOMPARE(shown, folderFailureMessage(ListingFailure::Missing, folder));
+    // The chooser gives the folder with the system's separators.
+    QCOMPARE(shown,
+             folderFailureMessage(ListingFailure::Missing, QDir::toNativeSeparators(folder)));
     QCOMPARE(child<FileListBox>("File1")->count(), 0);
     QCOMPARE(child<CodeBox>("Text1")->text(), QStringLiteral("kept"));
 }
@@ -809,6 +816,10 @@ void TestForm1::printCodeKeepsEveryByteOfNames()
     // name that starts with U+FEFF and one with U+FEFF after a byte that is not UTF-8.
     const fixtures::ByteNamedFolder raw;
     QVERIFY(fixtures::makeFolder(raw.filePath("pics"), { "wrong.gif" }));
+#ifdef Q_OS_WIN
+    QSKIP("names are UTF-16 on Windows: no name has the byte 0xFF (the U+FEFF rows of the "
+          "listing's tests stand for this one there)");
+#endif
     QVERIFY(fixtures::makeFolder(raw.filePath("\xEF\xBB\xBFpics"),
                                  { "\xEF\xBB\xBF"
                                    "a.gif",

@@ -82,7 +82,13 @@ void TestFrmHowTo::showsTheGuideAndScrolls()
         QVERIFY(bar->maximum() > 0); // the guide is longer than the box
         text->setFocus();
         QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+#ifdef Q_OS_WIN
+        // There the text box's Ctrl+End stops one step short of its bar's end (under Wine,
+        // in Tahoma); that the last line is in view is checked below.
+        QVERIFY2(bar->value() >= bar->maximum() - 1, qPrintable(QString::number(bar->value())));
+#else
         QCOMPARE(bar->value(), bar->maximum());
+#endif
         const QRect last = text->cursorRect();
         QVERIFY(text->viewport()->rect().contains(last));
         QTest::mouseClick(howTo->findChild<QPushButton *>("Command1"), Qt::LeftButton);

@@ -12,6 +12,10 @@
 #include <QTest>
 
 #include <algorithm>
+
+#ifdef Q_OS_WIN
+# include <qt_windows.h>
+#endif
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -85,6 +89,12 @@ private slots:
     void failedReadGivesNoList();
     void pathTooLong_data();
     void pathTooLong();
+#ifdef Q_OS_WIN
+    void windowsNames_data();
+    void windowsNames();
+    void windowsPaths_data();
+    void windowsPaths();
+#endif
 };
 
 void TestImageListing::listsGifFilesInNameOrder_data()
@@ -112,6 +122,11 @@ void TestImageListing::listsGifFilesInNameOrder()
 {
     QFETCH(QStringList, files);
     QFETCH(QStringList, expected);
+#ifdef Q_OS_WIN
+    if (const QByteArray why = fixtures::impossibleOnWindows(fixtures::namesAsBytes(files));
+        !why.isEmpty())
+        QSKIP(why.constData());
+#endif
     QTemporaryDir dir;
     for (const QString &name : files)
         touch(dir.filePath(name));
@@ -134,6 +149,11 @@ void TestImageListing::orderIsCaseInsensitiveCompare()
         touch(dir.filePath(name));
 
     QStringList expected = names;
+#ifdef Q_OS_WIN
+    // Names that differ only in case are one name there: the first one made is kept.
+    expected = QDir(dir.path()).entryList(QDir::Files);
+    QVERIFY(expected.size() < names.size());
+#endif
     std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
         if (const int c = a.compare(b, Qt::CaseInsensitive))
             return c < 0;
@@ -208,9 +228,16 @@ void TestImageListing::folderTexts()
     QTemporaryDir dir;
     QVERIFY(fixtures::makeFolder(dir.filePath("pics"), { "a.gif", "b.gif" }));
     QVERIFY(fixtures::makeFolder(dir.filePath("caf\u00E9"), { "c.gif" }));
+#ifdef Q_OS_WIN
+    if (names == QStringList{ "s.gif" } || names == QStringList{ "l.gif" })
+        QSKIP("Windows has no folder named by a blank, nor one whose name is not UTF-16");
+#else
     QVERIFY(fixtures::makeFolder(dir.filePath(" "), { "s.gif" }));
+#endif
     const QString latin1 = dir.filePath(decodeFileName("caf\xE9"));
+#ifndef Q_OS_WIN
     QVERIFY(fixtures::makeFolder(latin1, { "l.gif" }));
+#endif
     const auto removeLatin1 =
             qScopeGuard([&] { fixtures::removeFiles(latin1, { "l.gif" }, true); });
 #ifdef Q_OS_UNIX
@@ -296,6 +323,10 @@ void TestImageListing::folderContents()
 {
     QFETCH(QList<QByteArray>, gifFiles);
     QFETCH(Extras, extras);
+#ifdef Q_OS_WIN
+    if (const QByteArray why = fixtures::impossibleOnWindows(gifFiles); !why.isEmpty())
+        QSKIP(why.constData());
+#endif
 
     QTemporaryDir dir;
     const auto removeFiles = qScopeGuard([&] {
@@ -428,8 +459,18 @@ void TestImageListing::keepsEveryByteOfNames()
                                    "c\xFF\xEF\xBB\xBF.gif",
                                    "caf\xE9.gif",
                                    "\xC3\xA9t\xC3\xA9.gif" };
+    QList<QByteArray> expected = names;
+    QList<QByteArray> made = names;
+#ifdef TAGWELL_PORTABLE_LISTING
+    // Qt has no text for a name that is not UTF-8, so this listing cannot see it.
+    expected.removeIf([](const QByteArray &name) { return !QByteArrayView(name).isValidUtf8(); });
+#elif defined(Q_OS_WIN)
+    // Names are UTF-16 there: bytes that are not a name's WTF-8 form cannot be made.
+    expected.removeIf([](const QByteArray &name) { return !tagwell::utf16FromWtf8(name); });
+    made = expected;
+#endif
     const fixtures::ByteNamedFolder dir;
-    QVERIFY(fixtures::makeFiles(dir.path(), names));
+    QVERIFY(fixtures::makeFiles(dir.path(), made));
 
     const ImageListing listing = listImages(dir.path());
     QVERIFY(listing.ok());
@@ -437,11 +478,6 @@ void TestImageListing::keepsEveryByteOfNames()
     for (const QString &name : listing.names)
         listed.append(fileNameBytes(name));
     std::sort(listed.begin(), listed.end());
-    QList<QByteArray> expected = names;
-#ifdef TAGWELL_PORTABLE_LISTING
-    // Qt has no text for a name that is not UTF-8, so this listing cannot see it.
-    expected.removeIf([](const QByteArray &name) { return !QByteArrayView(name).isValidUtf8(); });
-#endif
     std::sort(expected.begin(), expected.end());
     QCOMPARE(listed, expected);
 }
@@ -534,6 +570,101 @@ void TestImageListing::pathTooLong()
     QVERIFY(listing.names.isEmpty());
 #endif
 }
+
+#ifdef Q_OS_WIN
+// A file of this UTF-16 name, made through the system's own call, so that no conversion of Qt's
+// stands between.
+bool makeWideFile(const QString &path)
+{
+    const QString full = QStringLiteral("\\\\?\\") + QDir::toNativeSeparators(path);
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(full.utf16()), GENERIC_WRITE,
+                                    0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file != INVALID_HANDLE_VALUE && CloseHandle(file);
+}
+
+// Wine keeps a name on the Linux file system beneath as UTF-8 bytes, at most 255 of them.
+bool underWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+void TestImageListing::windowsNames_data()
+{
+    QTest::addColumn<QString>("name"); // the file's UTF-16 name
+    QTest::addColumn<QByteArray>("bytes"); // its bytes in the program: the WTF-8 form
+    QTest::addColumn<QString>("url"); // as it stands in a tag
+
+    QTest::newRow("a lone surrogate")
+            << QString(QStringLiteral("a") + QString(QChar(0xD800)) + QStringLiteral("b.gif"))
+            << QByteArray("a\xED\xA0\x80"
+                          "b.gif")
+            << QStringLiteral("a%ED%A0%80b.gif");
+    QTest::newRow("a lone low surrogate in the escape range")
+            << QString(QString(QChar(0xDCFF)) + QStringLiteral(".gif"))
+            << QByteArray("\xED\xB3\xBF.gif") << QStringLiteral("%ED%B3%BF.gif");
+    QTest::newRow("a leading U+FEFF") << QStringLiteral("\uFEFFa.gif")
+                                      << QByteArray("\xEF\xBB\xBF"
+                                                    "a.gif")
+                                      << QStringLiteral("\uFEFFa.gif");
+    QTest::newRow("255 UTF-16 units of ASCII")
+            << QString(251, u'a') + QStringLiteral(".gif") << QByteArray(251, 'a') + ".gif"
+            << QString(251, u'a') + QStringLiteral(".gif");
+    const QString emoji = QStringLiteral("\U0001F3A8");
+    QTest::newRow("255 UTF-16 units") << emoji.repeated(125) + QStringLiteral("a.gif")
+                                      << QByteArray("\xF0\x9F\x8E\xA8").repeated(125) + "a.gif"
+                                      << emoji.repeated(125) + QStringLiteral("a.gif");
+}
+
+void TestImageListing::windowsNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, url);
+    if (underWine() && (!QByteArrayView(bytes).isValidUtf8() || bytes.size() > 255))
+        QSKIP("Wine stores names as UTF-8 of at most 255 bytes: it cannot hold this one");
+    QTemporaryDir dir;
+    QVERIFY(makeWideFile(dir.filePath(name)));
+
+    const ImageListing listing = listImages(dir.path());
+    QVERIFY(listing.ok());
+    QCOMPARE(listing.names.size(), 1);
+    QCOMPARE(fileNameBytes(listing.names.front()), bytes);
+    QCOMPARE(encodeFileName(listing.names.front()), url);
+}
+
+void TestImageListing::windowsPaths_data()
+{
+    QTest::addColumn<QString>("form"); // DIR stands for the fixture folder, with backslashes
+    QTest::addColumn<int>("depth"); // folders of 50 characters below it
+
+    QTest::newRow("drive letter and backslashes") << "DIR" << 0;
+    QTest::newRow("mixed separators") << "DIR/" << 0;
+    QTest::newRow("the long form") << R"(\\?\DIR)" << 0;
+    QTest::newRow("longer than 260 characters") << "DIR" << 6;
+    QTest::newRow("longer than 260 characters, the long form") << R"(\\?\DIR)" << 6;
+}
+
+void TestImageListing::windowsPaths()
+{
+    QFETCH(QString, form);
+    QFETCH(int, depth);
+    QTemporaryDir dir;
+    QString folder = QDir::toNativeSeparators(dir.path());
+    QVERIFY(folder.at(1) == u':');
+    for (int i = 0; i < depth; ++i) {
+        folder += u'\\' + QString(50, QChar(u'a' + i));
+        const QString full = QStringLiteral("\\\\?\\") + folder;
+        QVERIFY(CreateDirectoryW(reinterpret_cast<const wchar_t *>(full.utf16()), nullptr));
+    }
+    QVERIFY(depth == 0 || folder.size() > 260);
+    QVERIFY(makeWideFile(folder + QStringLiteral("\\p.gif")));
+
+    const ImageListing listing = listImages(form.replace(QStringLiteral("DIR"), folder));
+    QVERIFY2(listing.ok(), qPrintable(listing.folder));
+    QCOMPARE(listing.names, QStringList{ "p.gif" });
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestImageListing)
 #include "tst_imagelisting.moc"

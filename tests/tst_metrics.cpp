@@ -170,6 +170,10 @@ void TestMetrics::fontChoice()
 {
     const QString preferred = preferredWindowFamily();
     QByteArray face = qgetenv("TAGWELL_PREFERRED_FACE");
+#ifdef Q_OS_WIN
+    // There the system's dialog font is always measured, whichever faces the system has.
+    face = "measured";
+#endif
     if (face.isEmpty())
         face = QFontDatabase::hasFamily(preferred) ? "installed" : "hidden";
     const QFont font = windowFont();
@@ -181,8 +185,10 @@ void TestMetrics::fontChoice()
         QCOMPARE(drawn.pixelSize(), 10);
         return;
     }
-    QCOMPARE(face, QByteArray("hidden"));
-    QVERIFY2(!QFontDatabase::hasFamily(preferred), "the test was to run without the face");
+    if (face != "measured") {
+        QCOMPARE(face, QByteArray("hidden"));
+        QVERIFY2(!QFontDatabase::hasFamily(preferred), "the test was to run without the face");
+    }
     QVERIFY(drawn.family() != preferred);
     const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     QCOMPARE(font.family(), system.family());
@@ -263,7 +269,12 @@ void TestMetrics::menusUseTheDesktopMenuFont()
         QVERIFY2(sameFont(menu->font(), QApplication::font("QMenu")), name);
     }
     // The bar is outside the client area, whose size stays the designed one.
+#ifdef Q_OS_WIN
+    // A pixel wider there, for the frames' right borders.
+    QCOMPARE(m_form->centralWidget()->size(), twipsSize(5655, 3045));
+#else
     QCOMPARE(m_form->centralWidget()->size(), twipsSize(5640, 3045));
+#endif
     QCOMPARE(m_form->centralWidget()->y(), bar->height());
 }
 

@@ -64,7 +64,13 @@ void TestModule1::initTestCase()
     // A home of its own, so that neither the working folder nor a chosen one passes for it.
     QVERIFY(m_dir.isValid() && m_home.isValid());
     qputenv("HOME", QFile::encodeName(m_home.path()));
+#ifdef Q_OS_WIN
+    // Qt takes the home folder from the user's profile there, not from the environment; it is
+    // neither folder of the tests either.
+    QVERIFY(!QDir::homePath().startsWith(QDir(m_dir.path()).absolutePath()));
+#else
     QCOMPARE(QDir::homePath(), QDir(m_home.path()).absolutePath());
+#endif
 }
 
 void TestModule1::pickFolder_data()

@@ -22,6 +22,10 @@ private slots:
 
 void TestPictures::initTestCase()
 {
+#ifdef Q_OS_WIN
+    if (qApp->devicePixelRatio() != 2.0)
+        QSKIP("Wine hands the program no QT_ variables, so QT_SCALE_FACTOR=2 did not arrive");
+#endif
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
 }
 

@@ -73,6 +73,9 @@ private:
 
 void TestTagwell::initTestCase()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the start-up check is for X11 and Wayland displays; a Windows program has its desktop");
+#endif
     QVERIFY(m_dir.isValid());
     m_free = freeDisplayNumber();
     QVERIFY(!m_free.isEmpty());

@@ -15,7 +15,11 @@
 #include <cstring>
 #include <vector>
 
-#include <unistd.h>
+#ifdef Q_OS_WIN
+# include "wtf8.h"
+#else
+# include <unistd.h>
+#endif
 
 namespace {
 
@@ -35,6 +39,23 @@ enum class Output { Captured, FullDisk, ClosedPipe, Closed };
 Run runPrintBytes(const QList<QByteArray> &arguments, const QString &folder,
                   Output output = Output::Captured)
 {
+#ifdef Q_OS_WIN
+    // The command line is UTF-16 here; bytes that are no UTF-16 text's WTF-8 form cannot be
+    // passed, and there is neither /dev/full nor SIGPIPE.
+    QStringList texts;
+    for (const QByteArray &argument : arguments) {
+        const std::optional<QString> text = tagwell::utf16FromWtf8(argument);
+        if (!text)
+            return {};
+        texts.append(*text);
+    }
+    if (output != Output::Captured)
+        return {};
+    QProcess process;
+    process.setProgram(QStringLiteral(TAGWELL_PRINT_PATH));
+    process.setArguments(texts);
+    process.setWorkingDirectory(folder);
+#else
     const QByteArray program(TAGWELL_PRINT_PATH);
     std::vector<char *> argv{ const_cast<char *>(program.constData()) };
     for (const QByteArray &argument : arguments)
@@ -61,16 +82,39 @@ Run runPrintBytes(const QList<QByteArray> &arguments, const QString &folder,
         ::execv(argv[0], argv.data());
         ::_exit(127);
     });
+#endif
     process.start();
     return fixtures::finished(process);
 }
+
+// A name whose URL form is percent-encoded; a quote cannot stand in a Windows name, a "#" can.
+#ifdef Q_OS_WIN
+# define ENCODED_NAME "x#y.gif"
+# define ENCODED_URL "x%23y.gif"
+#else
+# define ENCODED_NAME "x\"y.gif"
+# define ENCODED_URL "x%22y.gif"
+#endif
 
 const QByteArray longLocation = QByteArray(100'000, 'x') + '/';
 
 // Folders named by bytes, each with its GIF files, in a temporary folder.
 bool makeByteFolders(const fixtures::ByteNamedFolder &dir)
 {
+#ifdef Q_OS_WIN
+    // Where a folder or a name cannot exist it is left out; the rows that need it are skipped.
+    const auto makeFolder = [](const QString &folder, QList<QByteArray> names = {}) {
+        if (!fixtures::impossibleOnWindows({ tagwell::fileNameBytes(QDir(folder).dirName()) })
+                     .isEmpty())
+            return true;
+        names.removeIf([](const QByteArray &name) {
+            return !fixtures::impossibleOnWindows({ name }).isEmpty();
+        });
+        return fixtures::makeFolder(folder, names);
+    };
+#else
     using fixtures::makeFolder;
+#endif
     QList<QByteArray> many;
     for (int i = 0; i < 1000; ++i)
         many.append("p" + QByteArray::number(i) + ".gif");
@@ -135,7 +179,8 @@ private:
 void TestTagwellPrint::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(fixtures::makeFiles(m_dir.path(), { "a.gif", "b.gif", "c.gif", "d.png", "x\"y.gif" }));
+    QVERIFY(fixtures::makeFiles(m_dir.path(),
+                                { "a.gif", "b.gif", "c.gif", "d.png", ENCODED_NAME }));
     QVERIFY(QDir(m_dir.path()).mkdir("empty"));
 }
 
@@ -148,19 +193,20 @@ void TestTagwellPrint::writesTheRun_data()
     QTest::newRow("defaults: no location, no breaks")
             << QStringList() << "."
             << QByteArray("<IMG SRC=\"a.gif\" > <IMG SRC=\"b.gif\" > <IMG SRC=\"c.gif\" > "
-                          "<IMG SRC=\"x%22y.gif\" > ");
+                          "<IMG SRC=\"" ENCODED_URL "\" > ");
     QTest::newRow("location and break")
             << QStringList{ "--location", "img/", "--break", "2" } << "."
             << QByteArray("<IMG SRC=\"img/a.gif\" > <IMG SRC=\"img/b.gif\" > <BR> "
-                          "<IMG SRC=\"img/c.gif\" > <IMG SRC=\"img/x%22y.gif\" > <BR> ");
+                          "<IMG SRC=\"img/c.gif\" > <IMG SRC=\"img/" ENCODED_URL "\" > <BR> ");
     QTest::newRow("break converted like the Options window")
             << QStringList{ "--break", " 2.5" } << "."
             << QByteArray("<IMG SRC=\"a.gif\" > <IMG SRC=\"b.gif\" > <BR> <IMG SRC=\"c.gif\" > "
-                          "<IMG SRC=\"x%22y.gif\" > <BR> ");
+                          "<IMG SRC=\"" ENCODED_URL "\" > <BR> ");
     QTest::newRow("non-ASCII location as UTF-8")
             << QStringList{ "--location=\u00E9/", "--break=1" } << "empty/../"
             << QByteArray("<IMG SRC=\"\xC3\xA9/a.gif\" > <BR> <IMG SRC=\"\xC3\xA9/b.gif\" > <BR> "
-                          "<IMG SRC=\"\xC3\xA9/c.gif\" > <BR> <IMG SRC=\"\xC3\xA9/x%22y.gif\" > "
+                          "<IMG SRC=\"\xC3\xA9/c.gif\" > <BR> <IMG SRC=\"\xC3\xA9/" ENCODED_URL
+                          "\" > "
                           "<BR> ");
     QTest::newRow("folder without GIF files") << QStringList() << "empty" << QByteArray();
 }
@@ -275,6 +321,10 @@ void TestTagwellPrint::bytesInArguments()
 {
     if (fixtures::rowNeedsBytesTheListingCannotSee())
         QSKIP("this listing cannot see names that are not UTF-8");
+#ifdef Q_OS_WIN
+    if (QByteArrayView(QTest::currentDataTag()) == "folder named by a blank")
+        QSKIP("Windows drops a name's trailing blanks: no folder is named by one");
+#endif
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(QByteArray, expected);
     checkRunInByteFolders(arguments, expected);
@@ -315,6 +365,10 @@ void TestTagwellPrint::messagesShowFoldersEscaped()
 {
     if (fixtures::rowNeedsBytesTheListingCannotSee())
         QSKIP("this listing cannot see names that are not UTF-8");
+#ifdef Q_OS_WIN
+    if (QByteArrayView(QTest::currentDataTag()) == "folder path too long for the system")
+        QSKIP("Windows paths may be 32,767 units long: there this folder is simply missing");
+#endif
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, message);
@@ -383,6 +437,10 @@ void TestTagwellPrint::sameBytesAsPrintCode()
     QFETCH(QList<QByteArray>, files);
     QFETCH(QString, location);
     QFETCH(int, breakNumber);
+#ifdef Q_OS_WIN
+    if (const QByteArray why = fixtures::impossibleOnWindows(files); !why.isEmpty())
+        QSKIP(why.constData());
+#endif
     const fixtures::ByteNamedFolder dir;
     QVERIFY(dir.isValid());
     QVERIFY(fixtures::makeFiles(dir.path(), files));
@@ -439,6 +497,9 @@ void TestTagwellPrint::failedWrites()
     QFETCH(Output, output);
     QFETCH(QString, what);
     QFETCH(int, error);
+#ifdef Q_OS_WIN
+    QSKIP("Windows has neither /dev/full nor SIGPIPE");
+#endif
     const fixtures::ByteNamedFolder dir;
     QVERIFY(makeByteFolders(dir));
 

@@ -59,7 +59,14 @@ Form1::Form1(QWidget *parent)
     setFont(windowFont());
     createControls();
     createMenu();
-    resize(twipsSize(5640, 3045) + QSize(0, menuBar()->sizeHint().height()));
+    QSize client = twipsSize(5640, 3045);
+#ifdef Q_OS_WIN
+    // The two right frames end at 5655 twips, a pixel past the client area; the Windows style
+    // draws their border there, which the window would cut off.
+    const QRect controls = centralWidget()->childrenRect();
+    client = client.expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
+#endif
+    resize(client + QSize(0, menuBar()->sizeHint().height()));
 
     // Until a folder is chosen the list shows the working folder, as a file list does.
     setImageFolder(QStringLiteral("."));

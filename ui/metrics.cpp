@@ -41,7 +41,8 @@ constexpr qreal smallestPixelSize = 6.0;
     return font;
 }
 
-[[nodiscard]] bool fits(const CaptionedControl &control, const QFont &font)
+// With `blanks`, the Break number field must also lie over the blanks of its sentence.
+[[nodiscard]] bool fits(const CaptionedControl &control, const QFont &font, bool blanks = true)
 {
     const QSize size = twipsSize(control.twips.width(), control.twips.height());
     const QFontMetrics metrics(font);
@@ -79,7 +80,7 @@ constexpr qreal smallestPixelSize = 6.0;
         if (metrics.horizontalAdvance(control.caption) > contents.width()
             || metrics.height() > size.height() + 1)
             return false;
-        if (!control.caption.startsWith(breakSentenceStart + QString(10, u' ')))
+        if (!blanks || !control.caption.startsWith(breakSentenceStart + QString(10, u' ')))
             return true;
         const int blanksStart = contents.x() + metrics.horizontalAdvance(breakSentenceStart);
         const int blanksEnd =
@@ -91,11 +92,12 @@ constexpr qreal smallestPixelSize = 6.0;
     return false;
 }
 
-[[nodiscard]] bool allFit(const QFont &font)
+[[nodiscard]] bool allFit(const QFont &font, bool blanks = true)
 {
     const QList<CaptionedControl> &controls = captionedControls();
-    return std::all_of(controls.cbegin(), controls.cend(),
-                       [&font](const CaptionedControl &control) { return fits(control, font); });
+    return std::all_of(controls.cbegin(), controls.cend(), [&](const CaptionedControl &control) {
+        return fits(control, font, blanks);
+    });
 }
 
 [[nodiscard]] QFont measuredFont()
@@ -105,9 +107,16 @@ constexpr qreal smallestPixelSize = 6.0;
             : system.pointSizeF() > 0                 ? system.pointSizeF() * screenDpi() / 72.0
                                                       : largestPixelSize;
     // Half-pixel steps down from the interface font's own size.
-    qreal pixels = std::floor(systemPixels * 2.0) / 2.0;
-    for (; pixels > smallestPixelSize; pixels -= 0.5) {
+    const qreal largest = std::floor(systemPixels * 2.0) / 2.0;
+    for (qreal pixels = largest; pixels > smallestPixelSize; pixels -= 0.5) {
         if (allFit(atPixelSize(system, pixels)))
+            return atPixelSize(system, pixels);
+    }
+    // A face whose blanks are narrow (Tahoma) has no size at which the field covers them: then
+    // the largest at which every caption fits, rather than the smallest, which no one can read.
+    qreal pixels = largest;
+    for (; pixels > smallestPixelSize; pixels -= 0.5) {
+        if (allFit(atPixelSize(system, pixels), false))
             break;
     }
     return atPixelSize(system, pixels);
@@ -125,7 +134,14 @@ QFont windowFont()
     // The choice is kept as a description; a font held past the application's end is not.
     static QString chosen;
     if (chosen.isEmpty()) {
-        if (QFontDatabase::hasFamily(preferredWindowFamily())) {
+#ifdef Q_OS_WIN
+        // The system's dialog font, at the size at which every caption fits: a face found by
+        // name could be any font the system maps it to.
+        const bool preferred = false;
+#else
+        const bool preferred = QFontDatabase::hasFamily(preferredWindowFamily());
+#endif
+        if (preferred) {
             QFont font(preferredWindowFamily());
             font.setStyleHint(QFont::SansSerif);
             font.setPointSizeF(7.5 * 96.0 / screenDpi());
