@@ -158,7 +158,10 @@ int measure(const QString &kind, int count)
         auto *codeBox = new tagwell::ui::CodeBox;
         owner.reset(codeBox);
         box = { codeBox, [codeBox] { codeBox->clear(); },
-                [codeBox](const QString &t) { codeBox->insertRun(t); },
+                [codeBox](const QString &t) {
+                    codeBox->insertRun(t.size(),
+                                       [&t](QChar *out) { std::copy(t.begin(), t.end(), out); });
+                },
                 [codeBox] { codeBox->setSelection(codeBox->length(), codeBox->length()); },
                 [codeBox] {
                     codeBox->setSelection(codeBox->length() / 2, codeBox->length() / 2);

@@ -38,35 +38,13 @@ void announceTextChange(QObject *box, qsizetype pos, const QString &removed,
     }
 }
 
-// The stretch that a run of changes replaced, and how much longer they made the text: the lines
-// are wrapped again once for it all, when the text has changed, as the last step that can fail.
-class ChangedStretch
-{
-public:
-    void add(qsizetype pos, qsizetype removed, qsizetype inserted)
-    {
-        m_to = m_from < 0 ? pos + removed : std::max(m_to, pos + removed);
-        m_from = m_from < 0 ? pos : std::min(m_from, pos);
-        m_to += inserted - removed;
-        m_delta += inserted - removed;
-    }
-    void rewrap(LineWrapper &wrapper, const TextStore &text) const
-    {
-        if (m_from >= 0)
-            wrapper.update(text, m_from, m_to - m_delta - m_from, m_to - m_from);
-    }
-
-private:
-    qsizetype m_from = -1;
-    qsizetype m_to = 0; // in the changed text
-    qsizetype m_delta = 0;
-};
-
 } // namespace
 
 CodeBox::CodeBox(QWidget *parent) : QAbstractScrollArea(parent)
 {
     installCodeBoxAccessibility();
+    m_document.setFollower(&m_wrapper);
+    connect(&m_document, &TextDocument::contentsChange, this, &CodeBox::announceChange);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
@@ -88,14 +66,14 @@ CodeBox::~CodeBox() = default;
 
 QString CodeBox::text() const
 {
-    return textRange(0, m_text.size());
+    return textRange(0, store().size());
 }
 
 QString CodeBox::textRange(qsizetype start, qsizetype end) const
 {
-    start = std::clamp<qsizetype>(start, 0, m_text.size());
-    end = std::clamp<qsizetype>(end, start, m_text.size());
-    QString text = m_text.mid(start, end - start);
+    start = std::clamp<qsizetype>(start, 0, store().size());
+    end = std::clamp<qsizetype>(end, start, store().size());
+    QString text = store().mid(start, end - start);
     // A line end typed within a paragraph is a line end like any other to the code's readers.
     if (text.contains(QChar::LineSeparator))
         text.replace(QChar::LineSeparator, u'\n');
@@ -112,16 +90,8 @@ void CodeBox::setText(const QString &text)
     const qsizetype oldPosition = m_position;
     const bool hadSelection = hasSelection();
     // Only a listener needs the old text, which can be megabytes.
-    const QString removed = QAccessible::isActive() ? m_text.text() : QString();
-    // Made aside and wrapped, then swapped in: should memory run short, the box is as it was.
-    TextStore fresh;
-    fresh.insert(0, text);
-    OriginMap freshOrigins;
-    freshOrigins.insert(0, m_history.originsFor(text, EditHistory::InsertStyle::Typed));
-    m_wrapper.wrapAll(fresh);
-    std::swap(m_text, fresh);
-    std::swap(m_origins, freshOrigins);
-    m_history.clear();
+    const QString removed = QAccessible::isActive() ? store().text() : QString();
+    m_document.setText(text);
     m_position = m_anchor = 0;
     m_wantedX = -1;
     verticalScrollBar()->setValue(0);
@@ -146,27 +116,18 @@ void CodeBox::clear()
     setText(QString());
 }
 
-void CodeBox::insertRun(QStringView run)
-{
-    std::vector<Change> changes;
-    if (hasSelection())
-        changes.push_back({ selectionStart(), selectionEnd() - selectionStart(), {} });
-    changes.push_back({ selectionStart(), 0, run });
-    edit(changes, true, EditHistory::InsertStyle::Typed);
-}
-
 void CodeBox::insertRun(qsizetype length, const std::function<void(QChar *)> &write)
 {
-    std::vector<Change> changes;
-    if (hasSelection())
-        changes.push_back({ selectionStart(), selectionEnd() - selectionStart(), {} });
-    changes.push_back({ selectionStart(), 0, {}, length, write });
-    edit(changes, true, EditHistory::InsertStyle::Typed);
+    const qsizetype oldPosition = m_position;
+    const qsizetype oldAnchor = m_anchor;
+    const qsizetype cursor =
+            m_document.writeRun(selectionStart(), selectionEnd() - selectionStart(), length, write);
+    afterEdit(oldPosition, oldAnchor, cursor);
 }
 
 void CodeBox::typeText(const QString &text)
 {
-    std::vector<Change> changes;
+    std::vector<TextDocument::Replacement> changes;
     const bool block = hasSelection() || text.contains(u'\n');
     if (hasSelection())
         changes.push_back({ selectionStart(), selectionEnd() - selectionStart(), {} });
@@ -196,8 +157,8 @@ void CodeBox::moveSelection(qsizetype anchor, qsizetype position, bool scroll)
 {
     const qsizetype oldPosition = m_position;
     const qsizetype oldAnchor = m_anchor;
-    m_anchor = std::clamp<qsizetype>(anchor, 0, m_text.size());
-    m_position = std::clamp<qsizetype>(position, 0, m_text.size());
+    m_anchor = std::clamp<qsizetype>(anchor, 0, store().size());
+    m_position = std::clamp<qsizetype>(position, 0, store().size());
     m_wantedX = -1;
     m_pageYValid = false;
     if (scroll)
@@ -233,208 +194,24 @@ void CodeBox::selectionUpdated(qsizetype oldPosition, qsizetype oldAnchor)
         emit selectionChanged();
 }
 
-void CodeBox::announceInsert(qsizetype pos, qsizetype length)
+void CodeBox::announceChange(qsizetype pos, const QString &removed, qsizetype added)
 {
-    if (QAccessible::isActive()) {
-        QAccessibleTextInsertEvent event(this, int(pos), m_text.mid(pos, length));
-        QAccessible::updateAccessibility(&event);
-    }
+    if (QAccessible::isActive())
+        announceTextChange(this, pos, removed, store().mid(pos, added));
 }
 
-void CodeBox::announceRemove(qsizetype pos, const QString &removed)
-{
-    if (QAccessible::isActive()) {
-        QAccessibleTextRemoveEvent event(this, int(pos), removed);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void CodeBox::edit(const std::vector<Change> &changes, bool block, EditHistory::InsertStyle style)
+void CodeBox::edit(const std::vector<TextDocument::Replacement> &changes, bool block,
+                   EditHistory::InsertStyle style)
 {
     const qsizetype oldPosition = m_position;
     const qsizetype oldAnchor = m_anchor;
-    // What the edit adds is made, and room for it taken, before the text changes; what can
-    // still fail after is taken back. Should memory run short, the box is as it was and the
-    // failure goes on to the action that asked for the edit.
-    qsizetype added = 0;
-    for (const Change &change : changes)
-        added += change.write ? change.writeLength : change.insert.size();
-    m_text.reserve(added);
-    std::vector<QStringView> inserts(changes.size());
-    std::vector<std::vector<OriginRun>> origins(changes.size());
-    qsizetype runs = 4 * qsizetype(changes.size()) + 4;
-    for (size_t i = 0; i < changes.size(); ++i) {
-        const Change &change = changes[i];
-        inserts[i] = change.insert;
-        if (change.write && change.writeLength > 0) {
-            // Written in the room at its place, which a removal at that place leaves alone.
-            QChar *room = m_text.insertionRoom(change.pos, change.writeLength);
-            change.write(room);
-            inserts[i] = QStringView(room, change.writeLength);
-        }
-        if (!inserts[i].isEmpty()) {
-            origins[i] = m_history.originsFor(inserts[i], style);
-            runs += qsizetype(origins[i].size());
-        }
-    }
-    m_origins.reserve(runs);
-    EditStep step;
-    step.block = block;
-    step.commands.reserve(changes.size());
-
-    qsizetype cursor = m_position;
-    ChangedStretch changed;
-    const bool splitDeletion = !block && changes.size() == 1 && changes.front().removeLength > 0
-            && inserts.front().isEmpty();
-    try {
-        for (size_t i = 0; i < changes.size(); ++i) {
-            const Change &change = changes[i];
-            if (change.removeLength > 0) {
-                QString removed = m_text.mid(change.pos, change.removeLength);
-                std::vector<OriginRun> removedOrigins =
-                        m_origins.remove(change.pos, change.removeLength);
-                m_text.remove(change.pos, change.removeLength);
-                step.commands.push_back({ false, change.pos, change.removeLength,
-                                          std::move(removed), std::move(removedOrigins) });
-                changed.add(change.pos, change.removeLength, 0);
-                cursor = change.pos;
-            }
-            if (!inserts[i].isEmpty()) {
-                m_origins.insert(change.pos, origins[i]);
-                m_text.insert(change.pos, inserts[i]);
-                step.commands.push_back(
-                        { true, change.pos, inserts[i].size(), {}, std::move(origins[i]) });
-                changed.add(change.pos, 0, inserts[i].size());
-                cursor = change.pos + inserts[i].size();
-            }
-        }
-        if (step.commands.empty())
-            return;
-        m_history.reserve(splitDeletion ? qsizetype(step.commands.front().origins.size()) : 1);
-        changed.rewrap(m_wrapper, m_text);
-    } catch (const std::bad_alloc &) {
-        // Back as it was, in room that is there already.
-        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it) {
-            if (it->insertion) {
-                m_text.remove(it->pos, it->length);
-                m_origins.erase(it->pos, it->length);
-            } else {
-                m_text.insert(it->pos, it->text);
-                m_origins.insert(it->pos, it->origins);
-            }
-        }
-        throw;
-    }
-
-    for (const EditCommand &command : step.commands) {
-        if (command.insertion)
-            announceInsert(command.pos, command.length);
-        else
-            announceRemove(command.pos, command.text);
-    }
-    if (splitDeletion) {
-        // A deletion records a command for each stretch of one origin, as a text document's
-        // undo stack does, each merging on its own.
-        const EditCommand whole = std::move(step.commands.front());
-        qsizetype offset = 0;
-        for (const OriginRun &run : whole.origins) {
-            EditStep part;
-            part.commands.push_back(
-                    { false, whole.pos, run.length, whole.text.mid(offset, run.length), { run } });
-            m_history.record(std::move(part));
-            offset += run.length;
-        }
-    } else {
-        m_history.record(std::move(step));
-    }
-    m_position = m_anchor = cursor;
-    m_wantedX = -1;
-    afterTextChange();
-    ensurePositionVisible(m_position);
-    selectionUpdated(oldPosition, oldAnchor);
+    afterEdit(oldPosition, oldAnchor, m_document.replace(changes, block, style));
 }
 
-void CodeBox::applyStep(EditStep &step, bool undo)
+void CodeBox::afterEdit(qsizetype oldPosition, qsizetype oldAnchor, qsizetype cursor)
 {
-    const qsizetype oldPosition = m_position;
-    const qsizetype oldAnchor = m_anchor;
-    // As an edit: room first, and what was changed taken back should memory still run short.
-    std::vector<std::pair<EditCommand *, bool>> order;
-    order.reserve(step.commands.size());
-    if (undo) {
-        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it)
-            order.emplace_back(&*it, !it->insertion);
-    } else {
-        for (EditCommand &command : step.commands)
-            order.emplace_back(&command, command.insertion);
-    }
-    qsizetype added = 0;
-    qsizetype runs = 4 * qsizetype(order.size()) + 4;
-    for (const EditCommand &command : step.commands) {
-        added += command.text.size();
-        runs += qsizetype(command.origins.size());
-    }
-    m_text.reserve(added);
-    m_origins.reserve(runs);
-    ChangedStretch changed;
-    size_t done = 0;
-    try {
-        for (; done < order.size(); ++done) {
-            EditCommand &command = *order[done].first;
-            if (order[done].second) {
-                m_origins.insert(command.pos, command.origins);
-                m_text.insert(command.pos, command.text);
-                changed.add(command.pos, 0, command.length);
-            } else {
-                command.text = m_text.mid(command.pos, command.length);
-                m_origins.erase(command.pos, command.length);
-                m_text.remove(command.pos, command.length);
-                changed.add(command.pos, command.length, 0);
-            }
-        }
-        changed.rewrap(m_wrapper, m_text);
-    } catch (const std::bad_alloc &) {
-        while (done-- > 0) {
-            EditCommand &command = *order[done].first;
-            if (order[done].second) {
-                m_text.remove(command.pos, command.length);
-                m_origins.erase(command.pos, command.length);
-            } else {
-                m_text.insert(command.pos, command.text);
-                m_origins.insert(command.pos, command.origins);
-                command.text = QString();
-            }
-        }
-        throw;
-    }
-
-    qsizetype cursor = m_position;
-    // As a text document's undo does it: the insertion point goes where the last edit is undone,
-    // and moves with the text that undoing the earlier ones puts back before it or takes away.
-    // So undoing a move by drag and drop leaves it at the drop point.
-    qsizetype at = -1;
-    for (const auto &[command, insert] : order) {
-        // What the box holds is kept only by the box.
-        if (insert) {
-            announceInsert(command->pos, command->length);
-            command->text = QString();
-        } else {
-            announceRemove(command->pos, command->text);
-        }
-        cursor = insert ? command->pos + command->length : command->pos;
-        if (undo) {
-            if (command->insertion)
-                at = at < 0                 ? command->pos
-                        : at > command->pos ? std::max(command->pos, at - command->length)
-                                            : at;
-            else
-                at = at < 0                  ? command->pos + command->length
-                        : command->pos <= at ? at + command->length
-                                             : at;
-        }
-    }
-    if (undo)
-        cursor = at;
+    if (cursor < 0)
+        return;
     m_position = m_anchor = cursor;
     m_wantedX = -1;
     afterTextChange();
@@ -444,26 +221,16 @@ void CodeBox::applyStep(EditStep &step, bool undo)
 
 void CodeBox::undo()
 {
-    if (!m_history.canUndo())
-        return;
-    try {
-        applyStep(m_history.takeUndo(), true);
-    } catch (const std::bad_alloc &) {
-        (void)m_history.takeRedo(); // the step is still to be undone
-        throw;
-    }
+    const qsizetype oldPosition = m_position;
+    const qsizetype oldAnchor = m_anchor;
+    afterEdit(oldPosition, oldAnchor, m_document.undo());
 }
 
 void CodeBox::redo()
 {
-    if (!m_history.canRedo())
-        return;
-    try {
-        applyStep(m_history.takeRedo(), false);
-    } catch (const std::bad_alloc &) {
-        (void)m_history.takeUndo();
-        throw;
-    }
+    const qsizetype oldPosition = m_position;
+    const qsizetype oldAnchor = m_anchor;
+    afterEdit(oldPosition, oldAnchor, m_document.redo());
 }
 
 void CodeBox::afterTextChange()
@@ -495,12 +262,7 @@ void CodeBox::paste()
 void CodeBox::selectAll()
 {
     // As in a plain text editor, selecting everything leaves the view where it is.
-    moveSelection(0, m_text.size(), false);
-}
-
-std::vector<qsizetype> CodeBox::fullWrapLineStarts() const
-{
-    return m_wrapper.fullWrap(m_text);
+    moveSelection(0, store().size(), false);
 }
 
 qsizetype CodeBox::firstVisibleLine() const
@@ -553,7 +315,7 @@ void CodeBox::rewrapAll()
 {
     const qsizetype topStart = m_wrapper.lineStart(firstVisibleLine());
     m_wrapper.setLineWidth(std::max(0, viewport()->width() - 2 * documentMargin));
-    m_wrapper.wrapAll(m_text);
+    m_wrapper.wrapAll(store());
     updateScrollBars();
     verticalScrollBar()->setValue(int(m_wrapper.lineAt(topStart)));
     viewport()->update();
@@ -593,8 +355,8 @@ void CodeBox::scrollContentsBy(int, int)
 std::unique_ptr<QTextLayout> CodeBox::layoutLine(qsizetype line, const QTextOption &option) const
 {
     const qsizetype start = m_wrapper.lineStart(line);
-    const qsizetype end = m_wrapper.lineEnd(m_text, line);
-    auto layout = std::make_unique<QTextLayout>(m_text.mid(start, end - start), font());
+    const qsizetype end = m_wrapper.lineEnd(store(), line);
+    auto layout = std::make_unique<QTextLayout>(store().mid(start, end - start), font());
     QTextOption noWrap = option;
     noWrap.setWrapMode(QTextOption::NoWrap);
     layout->setTextOption(noWrap);
@@ -639,7 +401,7 @@ qreal CodeBox::positionX(qsizetype pos) const
 
 QRect CodeBox::positionRect(qsizetype pos) const
 {
-    pos = std::clamp<qsizetype>(pos, 0, m_text.size());
+    pos = std::clamp<qsizetype>(pos, 0, store().size());
     const qsizetype line = m_wrapper.lineAt(pos);
     const auto layout = layoutLine(line, m_wrapper.lineOption(line));
     qsizetype offset = pos - m_wrapper.lineStart(line);
@@ -654,7 +416,7 @@ QRect CodeBox::positionRect(qsizetype pos) const
 
 QRectF CodeBox::characterRect(qsizetype pos) const
 {
-    if (pos < 0 || pos >= m_text.size())
+    if (pos < 0 || pos >= store().size())
         return {};
     const qsizetype line = m_wrapper.lineAt(pos);
     const auto layout = layoutLine(line, m_wrapper.lineOption(line));
@@ -736,13 +498,13 @@ void CodeBox::paintEvent(QPaintEvent *event)
         const qsizetype start = m_wrapper.lineStart(line);
         if (top + m_lineHeight < area.top())
             continue;
-        const qsizetype end = m_wrapper.lineEnd(m_text, line);
+        const qsizetype end = m_wrapper.lineEnd(store(), line);
         const auto layout = layoutLine(line, m_wrapper.lineOption(line));
         QList<QTextLayout::FormatRange> selections;
         // The blanks a line wrapped at show no selection, as in a plain text editor.
         qsizetype shownEnd = end;
         if (line + 1 < lines && end == m_wrapper.lineStart(line + 1)) {
-            while (shownEnd > start && m_text.at(shownEnd - 1).isSpace())
+            while (shownEnd > start && store().at(shownEnd - 1).isSpace())
                 --shownEnd;
         }
         if (selStart < shownEnd && selEnd > start) {
@@ -754,7 +516,7 @@ void CodeBox::paintEvent(QPaintEvent *event)
         const QPointF origin(documentMargin, top);
         layout->draw(&painter, origin, selections);
         // A selected line end shows as a blank's width of selection.
-        if (end < m_text.size() && m_text.at(end) == u'\n' && selStart <= end && selEnd > end) {
+        if (end < store().size() && store().at(end) == u'\n' && selStart <= end && selEnd > end) {
             const qreal x = documentMargin + layout->lineAt(0).naturalTextWidth();
             painter.fillRect(
                     QRectF(x, top, QFontMetricsF(font()).horizontalAdvance(u' '), m_lineHeight),

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "edithistory.h"
+#include "textdocument.h"
 #include "wrap/linewrapper.h"
-#include "textstore.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
@@ -35,14 +34,14 @@ public:
     // The exact text, as typed or inserted; a line end, also one typed with Shift+Return, is
     // "\n".
     [[nodiscard]] QString text() const;
+    [[nodiscard]] qsizetype length() const { return store().size(); }
     // Replaces the whole text; the undo history is emptied, the insertion point goes to the start.
     void setText(const QString &text);
     // Empties the box and its undo history.
     void clear();
-    // Inserts `run` at the insertion point in place of the selection, as one undo step; the
-    // insertion point ends behind the run, with no selection, and is scrolled into view.
-    void insertRun(QStringView run);
-    // The same for a run of `length` characters that `write` writes straight into the text.
+    // Inserts a run of `length` characters, which `write` writes straight into the text, at the
+    // insertion point in place of the selection, as one undo step; the insertion point ends
+    // behind the run, with no selection, and is scrolled into view.
     void insertRun(qsizetype length, const std::function<void(QChar *)> &write);
 
     [[nodiscard]] qsizetype position() const { return m_position; }
@@ -55,37 +54,24 @@ public:
     void setSelection(qsizetype anchor, qsizetype position);
     // Where the insertion point is drawn when it stands at `position`, in viewport coordinates.
     [[nodiscard]] QRect cursorRectAt(qsizetype position) const { return positionRect(position); }
+    [[nodiscard]] bool canUndo() const { return m_document.canUndo(); }
+    [[nodiscard]] bool canRedo() const { return m_document.canRedo(); }
+    [[nodiscard]] QMenu *createStandardContextMenu(QWidget *parent = nullptr);
 
-    // Beyond what the windows need: the editing commands of the keyboard and the context menu.
-    [[nodiscard]] qsizetype length() const { return m_text.size(); }
-    // The text from `start` to `end` as text() has it.
-    [[nodiscard]] QString textRange(qsizetype start, qsizetype end) const;
-    void typeText(const QString &text);
-    void removeText(qsizetype start, qsizetype end);
+    // The text with its undo history, and where its lines start, as a plain text editor gives
+    // its document and its layout.
+    [[nodiscard]] const TextDocument &document() const { return m_document; }
+    [[nodiscard]] const LineWrapper &lines() const { return m_wrapper; }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+public slots:
     void undo();
     void redo();
-    [[nodiscard]] bool canUndo() const { return m_history.canUndo(); }
-    [[nodiscard]] bool canRedo() const { return m_history.canRedo(); }
     void cut();
     void copy() const;
     void paste();
     void selectAll();
-    void deleteSelection();
-    [[nodiscard]] QMenu *createStandardContextMenu(QWidget *parent = nullptr);
-
-    // The wrapped lines, for tests and the accessibility interface.
-    [[nodiscard]] const LineWrapper &lines() const { return m_wrapper; }
-    [[nodiscard]] std::vector<qsizetype> fullWrapLineStarts() const;
-    [[nodiscard]] qreal lineHeight() const { return m_lineHeight; }
-    [[nodiscard]] qsizetype firstVisibleLine() const;
-    // The rectangle of the insertion point or of a character, in viewport coordinates.
-    [[nodiscard]] QRect positionRect(qsizetype pos) const;
-    [[nodiscard]] QRectF characterRect(qsizetype pos) const;
-    // The text position nearest to a point of the viewport.
-    [[nodiscard]] qsizetype positionAt(QPointF point) const;
-    void ensurePositionVisible(qsizetype pos);
-
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
     // Every gain of the keyboard focus, before any mouse press that brought it is handled.
@@ -124,24 +110,22 @@ private:
 
     enum class Unit { Character, Word, Line };
 
-    // One edit: `removeLength` characters at `pos` replaced with `insert`.
-    struct Change
-    {
-        qsizetype pos = 0;
-        qsizetype removeLength = 0;
-        QStringView insert;
-        // Or, for an insertion written in place, its length and its writer.
-        qsizetype writeLength = 0;
-        std::function<void(QChar *)> write;
-    };
-
-    // Applies the changes in order as one undo step (or a single mergeable edit when `block`
-    // is false); the insertion point goes behind the last insertion.
-    void edit(const std::vector<Change> &changes, bool block, EditHistory::InsertStyle style);
-    // Tell screen readers of text put in (that now stands at `pos`) or taken out.
-    void announceInsert(qsizetype pos, qsizetype length);
-    void announceRemove(qsizetype pos, const QString &removed);
-    void applyStep(EditStep &step, bool undo);
+    [[nodiscard]] const TextStore &store() const { return m_document.text(); }
+    // The text from `start` to `end` as text() has it.
+    [[nodiscard]] QString textRange(qsizetype start, qsizetype end) const;
+    // Edits as the keyboard, the mouse, the menu and a screen reader make them.
+    void typeText(const QString &text);
+    void removeText(qsizetype start, qsizetype end);
+    void deleteSelection();
+    // Applies the replacements as one undo step (or a single mergeable edit when `block` is
+    // false); the insertion point goes behind the last insertion.
+    void edit(const std::vector<TextDocument::Replacement> &changes, bool block,
+              EditHistory::InsertStyle style);
+    // After an edit, undo or redo that leaves the insertion point at `cursor` (-1: nothing
+    // changed).
+    void afterEdit(qsizetype oldPosition, qsizetype oldAnchor, qsizetype cursor);
+    // Tells screen readers of a change of the document's text.
+    void announceChange(qsizetype pos, const QString &removed, qsizetype added);
     void afterTextChange();
     // Runs an edit that leaves the box as it was when an allocation in it fails, and reports such
     // a failure through outOfMemory() instead of letting it leave the event handler.
@@ -169,6 +153,14 @@ private:
     [[nodiscard]] qsizetype inputMethodBase() const;
     void selectionUpdated(qsizetype oldPosition, qsizetype oldAnchor);
     void rewrapAll();
+    [[nodiscard]] qreal lineHeight() const { return m_lineHeight; }
+    [[nodiscard]] qsizetype firstVisibleLine() const;
+    // The rectangle of the insertion point or of a character, in viewport coordinates.
+    [[nodiscard]] QRect positionRect(qsizetype pos) const;
+    [[nodiscard]] QRectF characterRect(qsizetype pos) const;
+    // The text position nearest to a point of the viewport.
+    [[nodiscard]] qsizetype positionAt(QPointF point) const;
+    void ensurePositionVisible(qsizetype pos);
     void updateScrollBars();
     [[nodiscard]] int visibleLineCount() const;
     [[nodiscard]] qreal lineTop(qsizetype line) const;
@@ -194,9 +186,7 @@ private:
     void pageMove(int direction, bool keepAnchor);
     void dragSelectTo(QPointF point);
 
-    TextStore m_text;
-    OriginMap m_origins;
-    EditHistory m_history;
+    TextDocument m_document;
     LineWrapper m_wrapper;
     qsizetype m_position = 0;
     qsizetype m_anchor = 0;

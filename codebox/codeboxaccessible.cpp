@@ -116,7 +116,7 @@ std::pair<qsizetype, qsizetype> CodeBoxAccessible::unitAt(qsizetype offset,
                                                           QAccessible::TextBoundaryType type) const
 {
     const CodeBox *b = box();
-    const qsizetype count = b->m_text.size();
+    const qsizetype count = b->store().size();
     // At the end of the text (where the caret is after Print Code) the unit is the one that
     // ends there: the last line, the last word.
     if (offset > count)
@@ -129,10 +129,10 @@ std::pair<qsizetype, qsizetype> CodeBoxAccessible::unitAt(qsizetype offset,
     case QAccessible::WordBoundary: {
         // From the word's start to its end, before any blanks after it.
         const qsizetype start = wordStart(offset);
-        if (start >= count || b->m_text.at(start) == u'\n')
+        if (start >= count || b->store().at(start) == u'\n')
             return { start, start };
         qsizetype end = b->nextWord(start);
-        while (end > start && b->m_text.at(end - 1).isSpace())
+        while (end > start && b->store().at(end - 1).isSpace())
             --end;
         return { start, end };
     }
@@ -157,7 +157,7 @@ qsizetype CodeBoxAccessible::wordStart(qsizetype offset) const
     // by a word, unless the offset starts its paragraph; at a paragraph's end only a word
     // just before it counts.
     const CodeBox *b = box();
-    const TextStore &text = b->m_text;
+    const TextStore &text = b->store();
     if (offset == 0 || text.at(offset - 1) == u'\n')
         return offset;
     if (offset == text.size() || text.at(offset) == u'\n') {
@@ -173,7 +173,7 @@ std::pair<qsizetype, qsizetype> CodeBoxAccessible::sentenceAt(qsizetype offset) 
     const CodeBox *b = box();
     const qsizetype start = b->paragraphStart(offset);
     const qsizetype end = b->paragraphEnd(offset);
-    const QString paragraph = b->m_text.mid(start, end - start);
+    const QString paragraph = b->store().mid(start, end - start);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, paragraph);
     const qsizetype within = offset - start;
     finder.setPosition(within);

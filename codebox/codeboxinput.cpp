@@ -90,12 +90,12 @@ void offerPrimarySelection(const CodeBox &box)
 qsizetype CodeBox::clusterStep(qsizetype pos, bool forward) const
 {
     constexpr qsizetype context = 64;
-    const qsizetype size = m_text.size();
-    const qsizetype before = m_text.lastIndexOf(u'\n', std::max<qsizetype>(0, pos - context), pos);
+    const qsizetype size = store().size();
+    const qsizetype before = store().lastIndexOf(u'\n', std::max<qsizetype>(0, pos - context), pos);
     const qsizetype from = before >= 0 ? before + 1 : std::max<qsizetype>(0, pos - context);
-    const qsizetype after = m_text.indexOf(u'\n', pos, std::min(size, pos + context));
+    const qsizetype after = store().indexOf(u'\n', pos, std::min(size, pos + context));
     const qsizetype to = after >= 0 ? after : std::min(size, pos + context);
-    QTextLayout layout(m_text.mid(from, to - from), font());
+    QTextLayout layout(store().mid(from, to - from), font());
     layout.setTextOption(m_wrapper.lineOption(m_wrapper.lineAt(pos)));
     const int offset = int(pos - from);
     return from
@@ -104,9 +104,9 @@ qsizetype CodeBox::clusterStep(qsizetype pos, bool forward) const
 
 qsizetype CodeBox::nextCharacter(qsizetype pos) const
 {
-    if (pos >= m_text.size())
-        return m_text.size();
-    if (m_text.at(pos) == u'\n')
+    if (pos >= store().size())
+        return store().size();
+    if (store().at(pos) == u'\n')
         return pos + 1;
     return std::max(pos + 1, clusterStep(pos, true));
 }
@@ -115,7 +115,7 @@ qsizetype CodeBox::previousCharacter(qsizetype pos) const
 {
     if (pos <= 0)
         return 0;
-    if (m_text.at(pos - 1) == u'\n')
+    if (store().at(pos - 1) == u'\n')
         return pos - 1;
     const qsizetype previous = clusterStep(pos, false);
     return previous < pos ? previous : pos - 1;
@@ -124,7 +124,7 @@ qsizetype CodeBox::previousCharacter(qsizetype pos) const
 qsizetype CodeBox::paragraphStart(qsizetype pos) const
 {
     qsizetype line = m_wrapper.lineAt(pos);
-    while (line > 0 && m_text.at(m_wrapper.lineStart(line) - 1) != u'\n')
+    while (line > 0 && store().at(m_wrapper.lineStart(line) - 1) != u'\n')
         --line;
     return m_wrapper.lineStart(line);
 }
@@ -133,27 +133,27 @@ qsizetype CodeBox::paragraphEnd(qsizetype pos) const
 {
     qsizetype line = m_wrapper.lineAt(pos);
     const qsizetype last = m_wrapper.lineCount() - 1;
-    while (line < last && m_text.at(m_wrapper.lineStart(line + 1) - 1) != u'\n')
+    while (line < last && store().at(m_wrapper.lineStart(line + 1) - 1) != u'\n')
         ++line;
-    return m_wrapper.lineEnd(m_text, line);
+    return m_wrapper.lineEnd(store(), line);
 }
 
 qsizetype CodeBox::nextWord(qsizetype pos) const
 {
-    const qsizetype size = m_text.size();
+    const qsizetype size = store().size();
     if (pos >= size)
         return size;
-    if (m_text.at(pos) == u'\n')
+    if (store().at(pos) == u'\n')
         return pos + 1;
-    const auto within = [&](qsizetype p) { return p < size && m_text.at(p) != u'\n'; };
-    if (isWordSeparator(m_text.at(pos))) {
-        while (within(pos) && isWordSeparator(m_text.at(pos)))
+    const auto within = [&](qsizetype p) { return p < size && store().at(p) != u'\n'; };
+    if (isWordSeparator(store().at(pos))) {
+        while (within(pos) && isWordSeparator(store().at(pos)))
             ++pos;
     } else {
-        while (within(pos) && !isBlank(m_text.at(pos)) && !isWordSeparator(m_text.at(pos)))
+        while (within(pos) && !isBlank(store().at(pos)) && !isWordSeparator(store().at(pos)))
             ++pos;
     }
-    while (within(pos) && isBlank(m_text.at(pos)))
+    while (within(pos) && isBlank(store().at(pos)))
         ++pos;
     return pos;
 }
@@ -162,16 +162,17 @@ qsizetype CodeBox::previousWord(qsizetype pos) const
 {
     if (pos <= 0)
         return 0;
-    if (m_text.at(pos - 1) == u'\n')
+    if (store().at(pos - 1) == u'\n')
         return pos - 1;
-    const auto within = [&](qsizetype p) { return p > 0 && m_text.at(p - 1) != u'\n'; };
-    while (within(pos) && isBlank(m_text.at(pos - 1)))
+    const auto within = [&](qsizetype p) { return p > 0 && store().at(p - 1) != u'\n'; };
+    while (within(pos) && isBlank(store().at(pos - 1)))
         --pos;
-    if (within(pos) && isWordSeparator(m_text.at(pos - 1))) {
-        while (within(pos) && isWordSeparator(m_text.at(pos - 1)))
+    if (within(pos) && isWordSeparator(store().at(pos - 1))) {
+        while (within(pos) && isWordSeparator(store().at(pos - 1)))
             --pos;
     } else {
-        while (within(pos) && !isBlank(m_text.at(pos - 1)) && !isWordSeparator(m_text.at(pos - 1)))
+        while (within(pos) && !isBlank(store().at(pos - 1))
+               && !isWordSeparator(store().at(pos - 1)))
             --pos;
     }
     return pos;
@@ -179,22 +180,22 @@ qsizetype CodeBox::previousWord(qsizetype pos) const
 
 std::pair<qsizetype, qsizetype> CodeBox::wordAt(qsizetype pos) const
 {
-    const qsizetype size = m_text.size();
+    const qsizetype size = store().size();
     if (size == 0)
         return { 0, 0 };
-    qsizetype probe = pos < size && m_text.at(pos) != u'\n' ? pos : pos - 1;
-    if (probe < 0 || m_text.at(probe) == u'\n')
+    qsizetype probe = pos < size && store().at(pos) != u'\n' ? pos : pos - 1;
+    if (probe < 0 || store().at(probe) == u'\n')
         return { pos, pos };
     const auto kind = [&](qsizetype p) {
-        const QChar c = m_text.at(p);
+        const QChar c = store().at(p);
         return isBlank(c) ? 0 : isWordSeparator(c) ? 1 : 2;
     };
     const int k = kind(probe);
     qsizetype start = probe;
     qsizetype end = probe + 1;
-    while (start > 0 && m_text.at(start - 1) != u'\n' && kind(start - 1) == k)
+    while (start > 0 && store().at(start - 1) != u'\n' && kind(start - 1) == k)
         --start;
-    while (end < size && m_text.at(end) != u'\n' && kind(end) == k)
+    while (end < size && store().at(end) != u'\n' && kind(end) == k)
         ++end;
     return { start, end };
 }
@@ -207,7 +208,7 @@ std::pair<qsizetype, qsizetype> CodeBox::unitAt(qsizetype pos, Unit unit) const
     case Unit::Line: {
         // A paragraph with its line end, as a triple click selects it.
         const qsizetype end = paragraphEnd(pos);
-        return { paragraphStart(pos), std::min(m_text.size(), end + 1) };
+        return { paragraphStart(pos), std::min(store().size(), end + 1) };
     }
     case Unit::Character:
         break;
@@ -217,11 +218,11 @@ std::pair<qsizetype, qsizetype> CodeBox::unitAt(qsizetype pos, Unit unit) const
 
 qsizetype CodeBox::lineEndForCursor(qsizetype line) const
 {
-    const qsizetype end = m_wrapper.lineEnd(m_text, line);
+    const qsizetype end = m_wrapper.lineEnd(store(), line);
     // A line wrapped at a blank ends before it; one wrapped inside a word ends where the next
     // starts, as in a plain text editor.
     if (line + 1 < m_wrapper.lineCount() && end == m_wrapper.lineStart(line + 1)
-        && end > m_wrapper.lineStart(line) && m_text.at(end - 1).isSpace())
+        && end > m_wrapper.lineStart(line) && store().at(end - 1).isSpace())
         return end - 1;
     return end;
 }
@@ -393,7 +394,7 @@ bool CodeBox::moveKey(QKeyEvent *event)
             target = 0;
             break;
         case To::DocumentEnd:
-            target = m_text.size();
+            target = store().size();
             break;
         case To::NextPage:
         case To::PreviousPage:
@@ -459,8 +460,8 @@ void CodeBox::handleKey(QKeyEvent *event)
         } else if (m_position > 0) {
             // One code point, both halves of a surrogate pair.
             qsizetype start = m_position - 1;
-            if (start > 0 && m_text.at(start).isLowSurrogate()
-                && m_text.at(start - 1).isHighSurrogate())
+            if (start > 0 && store().at(start).isLowSurrogate()
+                && store().at(start - 1).isHighSurrogate())
                 --start;
             removeText(start, m_position);
         }
@@ -620,7 +621,7 @@ QMenu *CodeBox::createStandardContextMenu(QWidget *parent)
     add("edit-delete", QStringLiteral("Delete"), QKeySequence::UnknownKey, hasSelection(),
         [this] { deleteSelection(); });
     menu->addSeparator();
-    add("select-all", QStringLiteral("Select All"), QKeySequence::SelectAll, !m_text.isEmpty(),
+    add("select-all", QStringLiteral("Select All"), QKeySequence::SelectAll, !store().isEmpty(),
         [this] { selectAll(); });
     return menu;
 }
@@ -637,7 +638,7 @@ void CodeBox::insertFromMimeData(const QMimeData *data, qsizetype pos)
     if (!data || !data->hasText())
         return;
     const QString text = plainLineEnds(data->text());
-    std::vector<Change> changes;
+    std::vector<TextDocument::Replacement> changes;
     if (pos < 0 && hasSelection()) {
         changes.push_back({ selectionStart(), selectionEnd() - selectionStart(), {} });
         pos = selectionStart();
@@ -702,7 +703,7 @@ void CodeBox::handleDrop(QDropEvent *event)
     }
     qsizetype pos = positionAt(event->position());
     const bool self = event->source() == this || event->source() == viewport();
-    std::vector<Change> changes;
+    std::vector<TextDocument::Replacement> changes;
     if (self && event->dropAction() == Qt::MoveAction) {
         if (pos >= selectionStart() && pos <= selectionEnd()) {
             event->ignore();
@@ -742,13 +743,13 @@ void CodeBox::handleInputMethod(QInputMethodEvent *event)
 {
     const bool commit = !event->commitString().isEmpty() || event->replacementLength() > 0;
     if (commit) {
-        std::vector<Change> changes;
+        std::vector<TextDocument::Replacement> changes;
         qsizetype pos = selectionStart();
         if (hasSelection())
             changes.push_back({ pos, selectionEnd() - pos, {} });
         if (event->replacementLength() > 0) {
             // The stretch to replace, relative to the insertion point, kept inside the text.
-            const qsizetype left = m_text.size() - (selectionEnd() - pos);
+            const qsizetype left = store().size() - (selectionEnd() - pos);
             const qsizetype from = std::clamp<qsizetype>(pos + event->replacementStart(), 0, left);
             const qsizetype length =
                     std::clamp<qsizetype>(event->replacementLength(), 0, left - from);
@@ -774,15 +775,15 @@ void CodeBox::handleInputMethod(QInputMethodEvent *event)
 qsizetype CodeBox::inputMethodBase() const
 {
     const qsizetype earliest = std::max<qsizetype>(0, m_position - inputMethodReach);
-    const qsizetype lineEnd = m_text.lastIndexOf(u'\n', earliest, m_position);
+    const qsizetype lineEnd = store().lastIndexOf(u'\n', earliest, m_position);
     return lineEnd >= 0 ? lineEnd + 1 : earliest;
 }
 
 QVariant CodeBox::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     const qsizetype from = inputMethodBase();
-    const qsizetype latest = std::min(m_text.size(), m_position + inputMethodReach);
-    const qsizetype lineEnd = m_text.indexOf(u'\n', m_position, latest);
+    const qsizetype latest = std::min(store().size(), m_position + inputMethodReach);
+    const qsizetype lineEnd = store().indexOf(u'\n', m_position, latest);
     const qsizetype to = lineEnd >= 0 ? lineEnd : latest;
     switch (query) {
     case Qt::ImEnabled:

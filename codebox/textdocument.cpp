@@ -1,98 +1,148 @@
 // SPDX-License-Identifier: MIT
 #include "textdocument.h"
 
+#include "textfollower.h"
+
 #include <algorithm>
+#include <new>
 
 namespace tagwell::ui {
 
+namespace {
+
+// The stretch that a run of changes replaced, and how much longer they made the text: the
+// follower hears of it all once, when the text has changed, as the last step that can fail.
+class ChangedStretch
+{
+public:
+    void add(qsizetype pos, qsizetype removed, qsizetype inserted)
+    {
+        m_to = m_from < 0 ? pos + removed : std::max(m_to, pos + removed);
+        m_from = m_from < 0 ? pos : std::min(m_from, pos);
+        m_to += inserted - removed;
+        m_delta += inserted - removed;
+    }
+    [[nodiscard]] bool isEmpty() const { return m_from < 0; }
+    [[nodiscard]] qsizetype from() const { return m_from; }
+    [[nodiscard]] qsizetype removed() const { return m_to - m_delta - m_from; }
+    [[nodiscard]] qsizetype inserted() const { return m_to - m_from; }
+
+private:
+    qsizetype m_from = -1;
+    qsizetype m_to = 0; // in the changed text
+    qsizetype m_delta = 0;
+};
+
+} // namespace
+
 TextDocument::TextDocument(QObject *parent) : QObject(parent) { }
+
+void TextDocument::follow(qsizetype from, qsizetype removed, qsizetype inserted)
+{
+    if (m_follower)
+        m_follower->update(m_text, from, removed, inserted);
+}
 
 void TextDocument::setText(const QString &text)
 {
-    m_text.clear();
-    m_origins.clear();
+    // Made aside and followed, then swapped in: should memory run short, all is as it was.
+    TextStore fresh;
+    fresh.insert(0, text);
+    OriginMap freshOrigins;
+    freshOrigins.insert(0, m_history.originsFor(text, InsertStyle::Typed));
+    if (m_follower)
+        m_follower->wrapAll(fresh);
+    std::swap(m_text, fresh);
+    std::swap(m_origins, freshOrigins);
     m_history.clear();
-    m_text.insert(0, text);
-    m_origins.insert(0, m_history.originsFor(text, InsertStyle::Typed));
     emit reset();
-}
-
-void TextDocument::applyInsert(qsizetype pos, QStringView text,
-                               const std::vector<OriginRun> &origins)
-{
-    m_text.insert(pos, text);
-    m_origins.insert(pos, origins);
-    emit contentsChange(pos, 0, text.size());
-}
-
-void TextDocument::applyRemove(qsizetype pos, qsizetype length)
-{
-    emit aboutToRemove(pos, length);
-    m_text.remove(pos, length);
-    emit contentsChange(pos, length, 0);
 }
 
 qsizetype TextDocument::replace(const std::vector<Replacement> &replacements, bool block,
                                 InsertStyle style)
 {
-    EditStep step;
-    step.block = block;
-    qsizetype cursor = -1;
-    for (const Replacement &change : replacements) {
-        if (change.removeLength > 0) {
-            EditCommand command{ false, change.pos, change.removeLength,
-                                 m_text.mid(change.pos, change.removeLength),
-                                 m_origins.remove(change.pos, change.removeLength) };
-            applyRemove(change.pos, change.removeLength);
-            step.commands.push_back(std::move(command));
-            cursor = change.pos;
-        }
-        if (!change.insert.isEmpty()) {
-            EditCommand command{ true,
-                                 change.pos,
-                                 change.insert.size(),
-                                 {},
-                                 m_history.originsFor(change.insert, style) };
-            applyInsert(change.pos, change.insert, command.origins);
-            step.commands.push_back(std::move(command));
-            cursor = change.pos + change.insert.size();
-        }
-    }
-    record(std::move(step), block);
-    return cursor;
+    qsizetype added = 0;
+    for (const Replacement &change : replacements)
+        added += change.insert.size();
+    m_text.reserve(added);
+    return edit(replacements, block, style);
 }
 
 qsizetype TextDocument::writeRun(qsizetype pos, qsizetype removeLength, qsizetype length,
                                  const std::function<void(QChar *)> &write)
 {
-    EditStep step;
-    step.block = true;
-    qsizetype cursor = -1;
-    if (removeLength > 0) {
-        EditCommand command{ false, pos, removeLength, m_text.mid(pos, removeLength),
-                             m_origins.remove(pos, removeLength) };
-        applyRemove(pos, removeLength);
-        step.commands.push_back(std::move(command));
-        cursor = pos;
-    }
-    if (length > 0) {
-        QChar *room = m_text.insertionRoom(pos, length);
-        write(room);
-        const QStringView run(room, length);
-        EditCommand command{ true, pos, length, {}, m_history.originsFor(run, InsertStyle::Typed) };
-        applyInsert(pos, run, command.origins);
-        step.commands.push_back(std::move(command));
-        cursor = pos + length;
-    }
-    record(std::move(step), true);
-    return cursor;
+    // Written in the room at its place, which a removal at that place leaves alone; the edit
+    // then inserts that room without a copy.
+    QChar *room = m_text.insertionRoom(pos, length);
+    write(room);
+    return edit({ { pos, removeLength, QStringView(room, length) } }, true, InsertStyle::Typed);
 }
 
-void TextDocument::record(EditStep step, bool block)
+qsizetype TextDocument::edit(const std::vector<Replacement> &changes, bool block, InsertStyle style)
 {
-    if (step.commands.empty())
-        return;
-    if (!block && step.commands.size() == 1 && !step.commands.front().insertion) {
+    // What the edit adds is made, and room for it taken, before the text changes; what can
+    // still fail after is taken back. The text's own room was taken by the caller.
+    std::vector<std::vector<OriginRun>> origins(changes.size());
+    qsizetype runs = 4 * qsizetype(changes.size()) + 4;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (!changes[i].insert.isEmpty()) {
+            origins[i] = m_history.originsFor(changes[i].insert, style);
+            runs += qsizetype(origins[i].size());
+        }
+    }
+    m_origins.reserve(runs);
+    EditStep step;
+    step.block = block;
+    step.commands.reserve(changes.size());
+
+    qsizetype cursor = -1;
+    ChangedStretch changed;
+    const bool splitDeletion = !block && changes.size() == 1 && changes.front().removeLength > 0
+            && changes.front().insert.isEmpty();
+    try {
+        for (size_t i = 0; i < changes.size(); ++i) {
+            const Replacement &change = changes[i];
+            if (change.removeLength > 0) {
+                QString removed = m_text.mid(change.pos, change.removeLength);
+                std::vector<OriginRun> removedOrigins =
+                        m_origins.remove(change.pos, change.removeLength);
+                m_text.remove(change.pos, change.removeLength);
+                step.commands.push_back({ false, change.pos, change.removeLength,
+                                          std::move(removed), std::move(removedOrigins) });
+                changed.add(change.pos, change.removeLength, 0);
+                cursor = change.pos;
+            }
+            if (!change.insert.isEmpty()) {
+                m_origins.insert(change.pos, origins[i]);
+                m_text.insert(change.pos, change.insert);
+                step.commands.push_back(
+                        { true, change.pos, change.insert.size(), {}, std::move(origins[i]) });
+                changed.add(change.pos, 0, change.insert.size());
+                cursor = change.pos + change.insert.size();
+            }
+        }
+        if (step.commands.empty())
+            return -1;
+        m_history.reserve(splitDeletion ? qsizetype(step.commands.front().origins.size()) : 1);
+        follow(changed.from(), changed.removed(), changed.inserted());
+    } catch (const std::bad_alloc &) {
+        // Back as it was, in room that is there already.
+        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it) {
+            if (it->insertion) {
+                m_text.remove(it->pos, it->length);
+                m_origins.erase(it->pos, it->length);
+            } else {
+                m_text.insert(it->pos, it->text);
+                m_origins.insert(it->pos, it->origins);
+            }
+        }
+        throw;
+    }
+
+    for (const EditCommand &command : step.commands)
+        emit contentsChange(command.pos, command.insertion ? QString() : command.text,
+                            command.insertion ? command.length : 0);
+    if (splitDeletion) {
         // A deletion records a command for each stretch of one origin, as a text document's
         // undo stack does, each merging on its own.
         const EditCommand whole = std::move(step.commands.front());
@@ -107,52 +157,111 @@ void TextDocument::record(EditStep step, bool block)
     } else {
         m_history.record(std::move(step));
     }
+    return cursor;
 }
 
 qsizetype TextDocument::applyStep(EditStep &step, bool undo)
 {
-    qsizetype cursor = -1;
-    const auto apply = [&](EditCommand &command, bool insert) {
-        if (insert) {
-            applyInsert(command.pos, command.text, command.origins);
-            command.text = QString();
-            cursor = command.pos + command.length;
-        } else {
-            command.text = m_text.mid(command.pos, command.length);
-            (void)m_origins.remove(command.pos, command.length);
-            applyRemove(command.pos, command.length);
-            cursor = command.pos;
-        }
-    };
+    // As an edit: room first, and what was changed taken back should memory still run short.
+    std::vector<std::pair<EditCommand *, bool>> order;
+    order.reserve(step.commands.size());
     if (undo) {
-        // Undone, a deletion merged from several leaves the insertion point behind them all.
-        qsizetype groupStart = -1;
-        qsizetype groupLength = 0;
-        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it) {
-            apply(*it, !it->insertion);
-            groupStart = groupStart < 0 ? it->pos : std::min(groupStart, it->pos);
-            groupLength += it->length;
-            if (!it->merged) {
-                cursor = it->insertion ? it->pos : groupStart + groupLength;
-                groupStart = -1;
-                groupLength = 0;
-            }
-        }
+        for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it)
+            order.emplace_back(&*it, !it->insertion);
     } else {
         for (EditCommand &command : step.commands)
-            apply(command, command.insertion);
+            order.emplace_back(&command, command.insertion);
     }
-    return cursor;
+    qsizetype added = 0;
+    qsizetype runs = 4 * qsizetype(order.size()) + 4;
+    for (const EditCommand &command : step.commands) {
+        added += command.text.size();
+        runs += qsizetype(command.origins.size());
+    }
+    m_text.reserve(added);
+    m_origins.reserve(runs);
+    ChangedStretch changed;
+    size_t done = 0;
+    try {
+        for (; done < order.size(); ++done) {
+            EditCommand &command = *order[done].first;
+            if (order[done].second) {
+                m_origins.insert(command.pos, command.origins);
+                m_text.insert(command.pos, command.text);
+                changed.add(command.pos, 0, command.length);
+            } else {
+                command.text = m_text.mid(command.pos, command.length);
+                m_origins.erase(command.pos, command.length);
+                m_text.remove(command.pos, command.length);
+                changed.add(command.pos, command.length, 0);
+            }
+        }
+        follow(changed.from(), changed.removed(), changed.inserted());
+    } catch (const std::bad_alloc &) {
+        while (done-- > 0) {
+            EditCommand &command = *order[done].first;
+            if (order[done].second) {
+                m_text.remove(command.pos, command.length);
+                m_origins.erase(command.pos, command.length);
+            } else {
+                m_text.insert(command.pos, command.text);
+                m_origins.insert(command.pos, command.origins);
+                command.text = QString();
+            }
+        }
+        throw;
+    }
+
+    qsizetype cursor = -1;
+    // As a text document's undo does it: the insertion point goes where the last edit is undone,
+    // and moves with the text that undoing the earlier ones puts back before it or takes away.
+    // So undoing a move by drag and drop leaves it at the drop point.
+    qsizetype at = -1;
+    for (const auto &[command, insert] : order) {
+        if (insert) {
+            emit contentsChange(command->pos, QString(), command->length);
+            // What the text holds is kept only by the text.
+            command->text = QString();
+        } else {
+            emit contentsChange(command->pos, command->text, 0);
+        }
+        cursor = insert ? command->pos + command->length : command->pos;
+        if (undo) {
+            if (command->insertion)
+                at = at < 0                 ? command->pos
+                        : at > command->pos ? std::max(command->pos, at - command->length)
+                                            : at;
+            else
+                at = at < 0                  ? command->pos + command->length
+                        : command->pos <= at ? at + command->length
+                                             : at;
+        }
+    }
+    return undo ? at : cursor;
 }
 
 qsizetype TextDocument::undo()
 {
-    return m_history.canUndo() ? applyStep(m_history.takeUndo(), true) : -1;
+    if (!m_history.canUndo())
+        return -1;
+    try {
+        return applyStep(m_history.takeUndo(), true);
+    } catch (const std::bad_alloc &) {
+        (void)m_history.takeRedo(); // the step is still to be undone
+        throw;
+    }
 }
 
 qsizetype TextDocument::redo()
 {
-    return m_history.canRedo() ? applyStep(m_history.takeRedo(), false) : -1;
+    if (!m_history.canRedo())
+        return -1;
+    try {
+        return applyStep(m_history.takeRedo(), false);
+    } catch (const std::bad_alloc &) {
+        (void)m_history.takeUndo();
+        throw;
+    }
 }
 
 } // namespace tagwell::ui

@@ -11,10 +11,14 @@
 
 namespace tagwell::ui {
 
+class TextFollower;
+
 // The code box's text with its undo history, apart from any widget: edits, undo and redo, and
 // the rules by which typed characters and deletions merge into one undo step, as a text
-// document's undo stack merges them. It reports every change, so that the line wrap and a screen
-// reader follow; where the insertion point goes is the caller's.
+// document's undo stack merges them. Every edit takes the room it needs before the text changes,
+// or takes its change back, so that an allocation that fails leaves the document and its
+// follower (the line wrap) as they were and goes on to the caller. Each change is reported once
+// it counts; where the insertion point goes is the caller's.
 class TextDocument : public QObject
 {
     Q_OBJECT
@@ -34,6 +38,8 @@ public:
 
     [[nodiscard]] const TextStore &text() const { return m_text; }
     [[nodiscard]] qsizetype size() const { return m_text.size(); }
+    // What follows every change before it counts; none by default.
+    void setFollower(TextFollower *follower) { m_follower = follower; }
 
     // Replaces the whole text and empties the undo history.
     void setText(const QString &text);
@@ -45,7 +51,7 @@ public:
                       InsertStyle style = InsertStyle::Typed);
     // Replaces `removeLength` characters at `pos` with a run of `length` characters that
     // `write` writes straight into the text, as one undo step that keeps no copy of the run.
-    // Returns the run's end.
+    // Returns the run's end, or -1 when nothing changed.
     qsizetype writeRun(qsizetype pos, qsizetype removeLength, qsizetype length,
                        const std::function<void(QChar *)> &write);
 
@@ -58,24 +64,21 @@ public:
     [[nodiscard]] const EditHistory &history() const { return m_history; }
 
 signals:
-    // Before `length` characters at `pos` go, while they can still be read.
-    void aboutToRemove(qsizetype pos, qsizetype length);
-    // After `removed` characters at `pos` were replaced with `added` ones; an edit of several
-    // pieces reports each.
-    void contentsChange(qsizetype pos, qsizetype removed, qsizetype added);
-    // After setText(): everything changed.
+    // `removed` (the text that went) at `pos` was replaced with `added` characters; an edit of
+    // several pieces reports each, in order.
+    void contentsChange(qsizetype pos, const QString &removed, qsizetype added);
+    // The whole text was replaced.
     void reset();
 
 private:
-    void applyInsert(qsizetype pos, QStringView text, const std::vector<OriginRun> &origins);
-    void applyRemove(qsizetype pos, qsizetype length);
-    // Records a step of edits, a lone deletion as one command per stretch of one origin.
-    void record(EditStep step, bool block);
+    qsizetype edit(const std::vector<Replacement> &replacements, bool block, InsertStyle style);
     qsizetype applyStep(EditStep &step, bool undo);
+    void follow(qsizetype from, qsizetype removed, qsizetype inserted);
 
     TextStore m_text;
     OriginMap m_origins;
     EditHistory m_history;
+    TextFollower *m_follower = nullptr;
 };
 
 } // namespace tagwell::ui

@@ -36,6 +36,7 @@
 #endif
 
 #ifdef QT_WIDGETS_LIB
+# include "codebox.h"
 # include "filelistbox.h"
 
 # include <QAbstractItemModel>
@@ -163,6 +164,18 @@ template<typename T>
     for (int row = 0; row < model->rowCount(); ++row)
         texts.append(model->index(row, 0).data(Qt::DisplayRole).toString());
     return texts;
+}
+
+// Puts `run` into the code box at the insertion point, as "Print Code" puts its run.
+inline void insertRun(tagwell::ui::CodeBox &box, QStringView run)
+{
+    box.insertRun(run.size(), [run](QChar *out) { std::copy(run.begin(), run.end(), out); });
+}
+
+// Where the code box's lines would start if its whole text were wrapped afresh.
+[[nodiscard]] inline std::vector<qsizetype> fullWrap(const tagwell::ui::CodeBox &box)
+{
+    return box.lines().fullWrap(box.document().text());
 }
 
 // The plain text editor that the code box replaced, set up as the main window had it: the code

@@ -256,7 +256,7 @@ void TestCodeBox::sameAsPlainTextEdit()
                                       box.lines().lineStarts().end()),
                      QList<qsizetype>(starts.begin(), starts.end()));
         }
-        if (box.lines().lineStarts() != box.fullWrapLineStarts()) {
+        if (box.lines().lineStarts() != fixtures::fullWrap(box)) {
             qWarning() << "step" << step << what;
             QFAIL("the incremental wrap differs from a wrap from scratch");
         }
@@ -299,7 +299,7 @@ void TestCodeBox::sameAsPlainTextEdit()
             cursor.insertText(run);
             cursor.endEditBlock();
             plain->setTextCursor(cursor);
-            box.insertRun(run);
+            fixtures::insertRun(box, run);
             what = QStringLiteral("run");
             break;
         }
@@ -338,7 +338,7 @@ void TestCodeBox::sameAsPlainTextEdit()
             cursor.insertText(run);
             cursor.endEditBlock();
             plain->setTextCursor(cursor);
-            box.insertRun(run);
+            fixtures::insertRun(box, run);
             what = QStringLiteral("run with a line end");
             break;
         }
@@ -455,13 +455,13 @@ void TestCodeBox::longTextSameAsPlainTextEdit()
     // As "Print Code" puts it in, and then edits at its start, middle and end.
     QTextCursor cursor = plain->textCursor();
     cursor.insertText(text);
-    box.insertRun(text);
+    fixtures::insertRun(box, text);
     const auto compare = [&] {
         QCOMPARE(box.text(), plainText(*plain));
         const std::vector<qsizetype> expected = plainLineStarts(*plain);
         QCOMPARE(box.lines().lineCount(), qsizetype(expected.size()));
         QVERIFY(box.lines().lineStarts() == expected);
-        QVERIFY(box.lines().lineStarts() == box.fullWrapLineStarts());
+        QVERIFY(box.lines().lineStarts() == fixtures::fullWrap(box));
     };
     compare();
     for (const qsizetype at : { qsizetype(3), text.size() / 2, text.size() - 5 }) {
@@ -937,7 +937,11 @@ void TestCodeBox::selectionDrawnWithoutFocus()
     };
     const qreal scale = image.devicePixelRatio();
     const auto pixels = [&](qsizetype pos) {
-        const QRectF r = box->characterRect(pos);
+        // From the insertion point before the character to the one after it, on one line.
+        const QRect before = box->cursorRectAt(pos);
+        const QRect after = box->cursorRectAt(pos + 1);
+        const QRectF r(QPointF(before.center().x() + 1, before.top()),
+                       QPointF(after.center().x() - 1, before.bottom()));
         return QRect((r.topLeft() * scale).toPoint(), (r.bottomRight() * scale).toPoint());
     };
     QVERIFY(count(pixels(8), QColor(200, 40, 40)) > 0);

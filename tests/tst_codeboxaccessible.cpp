@@ -391,7 +391,7 @@ void TestCodeBoxAccessible::eventsTellEveryChange()
         { "set text over a selection", [&] { box.setText(QStringLiteral("other")); } },
         { "clear", [&] { box.clear(); } },
         { "clear when empty", [&] { box.clear(); } },
-        { "insert a run", [&] { box.insertRun(tagRun(40)); } },
+        { "insert a run", [&] { fixtures::insertRun(box, tagRun(40)); } },
         { "insert a run written in place",
           [&] {
               const QString run = tagRun(3);

@@ -131,29 +131,34 @@ void TestEditHistory::reportsEachChange()
 {
     TextDocument document;
     document.setText(QStringLiteral("abcdef"));
-    QSignalSpy removing(&document, &TextDocument::aboutToRemove);
     QSignalSpy changes(&document, &TextDocument::contentsChange);
     QSignalSpy resets(&document, &TextDocument::reset);
-    QString removedText;
-    connect(&document, &TextDocument::aboutToRemove, this, [&](qsizetype pos, qsizetype length) {
-        removedText = document.text().mid(pos, length);
-    });
+    const auto change = [&](qsizetype i) {
+        const QList<QVariant> &c = changes.at(i);
+        return QStringLiteral("%1 -%2 +%3")
+                .arg(c.at(0).value<qsizetype>())
+                .arg(c.at(1).toString())
+                .arg(c.at(2).value<qsizetype>());
+    };
 
-    // A selection typed over: the removal and the insertion, each reported.
+    // A selection typed over: the removal and the insertion, each reported with what went.
     QCOMPARE(document.replace({ { 1, 3, {} }, { 1, 0, u"XY" } }, true), qsizetype(3));
     QCOMPARE(document.text().text(), QStringLiteral("aXYef"));
-    QCOMPARE(removing.size(), 1);
-    QCOMPARE(removedText, QStringLiteral("bcd"));
     QCOMPARE(changes.size(), 2);
-    QCOMPARE(changes.at(0), (QVariantList{ qsizetype(1), qsizetype(3), qsizetype(0) }));
-    QCOMPARE(changes.at(1), (QVariantList{ qsizetype(1), qsizetype(0), qsizetype(2) }));
+    QCOMPARE(change(0), QStringLiteral("1 -bcd +0"));
+    QCOMPARE(change(1), QStringLiteral("1 - +2"));
 
     // Undone in reverse order.
     changes.clear();
     QCOMPARE(document.undo(), qsizetype(4));
     QCOMPARE(changes.size(), 2);
-    QCOMPARE(changes.at(0), (QVariantList{ qsizetype(1), qsizetype(2), qsizetype(0) }));
-    QCOMPARE(changes.at(1), (QVariantList{ qsizetype(1), qsizetype(0), qsizetype(3) }));
+    QCOMPARE(change(0), QStringLiteral("1 -XY +0"));
+    QCOMPARE(change(1), QStringLiteral("1 - +3"));
+
+    // Nothing to do: nothing reported.
+    changes.clear();
+    QCOMPARE(document.replace({ { 2, 0, {} } }, false), qsizetype(-1));
+    QCOMPARE(changes.size(), 0);
 
     document.setText(QStringLiteral("new"));
     QCOMPARE(resets.size(), 1);

@@ -47,7 +47,7 @@ QByteArray boxHash(const CodeBox *box)
     QCryptographicHash hash(QCryptographicHash::Sha1);
     constexpr qsizetype piece = 1 << 16;
     for (qsizetype at = 0; at < box->length(); at += piece) {
-        const QString part = box->textRange(at, std::min(box->length(), at + piece));
+        const QString part = box->document().text().mid(at, std::min(box->length() - at, piece));
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(part.utf16()), part.size() * 2));
     }
     return hash.result().toHex();
@@ -176,7 +176,7 @@ void TestMemoryShort::childRun()
     Form1 window;
     window.show();
     auto *box = fixtures::child<CodeBox>(&window, "Text1");
-    box->typeText(marker);
+    fixtures::insertRun(*box, marker);
     QGuiApplication::clipboard()->setText(otherClipboard);
     fixtures::child<QLineEdit>(&window, "Text2")->setText(folder);
     std::fputs("ready\n", stdout);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "textfollower.h"
+
 #include <QFont>
 #include <QTextOption>
 
@@ -18,7 +20,7 @@ class TextStore;
 // windows that begin at line starts after a blank, from which the rest of a paragraph wraps the
 // same whatever comes before; an edit re-wraps from the line before it until the new line starts
 // meet the old ones again. Long wraps of plain text go by widths measured once (PlainWrap).
-class LineWrapper
+class LineWrapper : public TextFollower
 {
 public:
     void setFont(const QFont &font);
@@ -26,9 +28,10 @@ public:
     void setLineWidth(qreal width) { m_lineWidth = width; }
     [[nodiscard]] qreal lineWidth() const { return m_lineWidth; }
 
-    void wrapAll(const TextStore &text);
+    void wrapAll(const TextStore &text) override;
     // After `removed` characters at `pos` were replaced with `inserted` ones.
-    void update(const TextStore &text, qsizetype pos, qsizetype removed, qsizetype inserted);
+    void update(const TextStore &text, qsizetype pos, qsizetype removed,
+                qsizetype inserted) override;
     // The line starts of a wrap from scratch, leaving this one as it is.
     [[nodiscard]] std::vector<qsizetype> fullWrap(const TextStore &text) const;
     // Whether long wraps go by measured widths: after the first long wrap, false where the
