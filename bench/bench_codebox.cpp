@@ -259,7 +259,7 @@ int main(int argc, char *argv[])
         heading();
     }
     for (const int count : longCounts) {
-        for (const QString kind : { QStringLiteral("longword"), QStringLiteral("ordinary") })
+        for (const QString &kind : { QStringLiteral("longword"), QStringLiteral("ordinary") })
             run(kind, count);
     }
     return 0;

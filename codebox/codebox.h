@@ -1,6 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// The code box, a plain-text editor component on Qt Widgets that depends on nothing else of the
+// program, cut by concern:
+// - TextDocument (textdocument.h) holds the text in a gap buffer (TextStore), where each
+//   character came from (OriginMap) and the undo history (EditHistory), and makes every edit,
+//   undo and redo, merging typed characters and deletions as a text document's undo stack does;
+// - LineWrapper (wrap/linewrapper.h) follows the document's changes (TextFollower) and knows
+//   where each line starts, laid out as Qt's text layout would wrap each paragraph, long runs
+//   by widths measured once (wrap/plainwrap.h) where that is allowed (wrap/measuredwrap.h);
+// - CodeBox, below, paints and scrolls the lines it shows and takes keys, the mouse, drops and
+//   input methods (codeboxinput.cpp); CodeBoxAccessible (codeboxaccessible.h) is what screen
+//   readers see of it.
+// An edit takes the room it needs before the text changes or takes its change back, so that
+// memory running short leaves the box as it was.
+
 #include "textdocument.h"
 #include "wrap/linewrapper.h"
 

@@ -526,35 +526,42 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
         };
         // The right bearing of the previous glyph, none when there is no such glyph, or
         // nothing when the tables cannot tell.
-        const auto previousGlyphBearing = [&]() -> std::optional<std::optional<int>> {
+        // (A plain struct rather than a nested optional, which GCC 12 takes for uninitialised.)
+        struct GlyphBearing
+        {
+            bool known = true; // false: the tables cannot tell
+            bool hasGlyph = false;
+            int value = 0;
+        };
+        const auto previousGlyphBearing = [&]() -> GlyphBearing {
             if (previousGlyph == noGlyph)
-                return std::optional<int>();
+                return GlyphBearing{};
             const qsizetype before = itemStart(savedAt - 1);
             if (before == savedItem)
-                return std::optional<int>(bearingOf(previousGlyph));
+                return GlyphBearing{ true, true, bearingOf(previousGlyph) };
             qsizetype index = -1;
             for (qsizetype i = before; i < savedAt; ++i)
                 index += joinedAt(i) ? 0 : 1;
             const qsizetype itemEndAt = std::min(paragraphEnd, savedItem + itemLength);
             for (qsizetype q = savedItem; q < itemEndAt; ++q) {
                 if (!isPlain(text.at(q).unicode()))
-                    return std::nullopt;
+                    return GlyphBearing{ false, false, 0 };
                 if (joinedAt(q) || index-- > 0)
                     continue;
                 qsizetype last = q;
                 while (last + 1 < itemEndAt && joinedAt(last + 1))
                     ++last;
                 if (last == q)
-                    return std::optional<int>(m_rightBearing[text.at(q).unicode()]);
+                    return GlyphBearing{ true, true, m_rightBearing[text.at(q).unicode()] };
                 const QString run = text.mid(q, last + 1 - q);
                 const QString after = last + 1 < itemEndAt ? text.mid(last + 1, 1) : QString();
                 const QString previous = q > savedItem ? text.mid(q - 1, 1) : QString();
                 if (!isPlain(after.isEmpty() ? u' ' : after.front().unicode()))
-                    return std::nullopt;
+                    return GlyphBearing{ false, false, 0 };
                 const std::optional<Ligature> ligature = this->ligature(previous, run, after);
-                return std::optional<int>(ligature->rightBearing);
+                return GlyphBearing{ true, true, ligature->rightBearing };
             }
-            return std::optional<int>();
+            return GlyphBearing{};
         };
 
         bool found = false;
@@ -616,11 +623,11 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
                 if (newWidth() + m_minimumRightBearing > width)
                     rightBearing = bearingOf(pos - 1);
                 if (checkFullOtherwiseExtend()) {
-                    const std::optional<std::optional<int>> bearing = previousGlyphBearing();
-                    if (!bearing)
+                    const GlyphBearing bearing = previousGlyphBearing();
+                    if (!bearing.known)
                         return -1;
-                    if (*bearing)
-                        rightBearing = **bearing;
+                    if (bearing.hasGlyph)
+                        rightBearing = bearing.value;
                     found = true;
                     continue;
                 }
