@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "filename.h"
 
+#include "utf8.h"
+
 #include <algorithm>
 
 #include <array>
@@ -49,25 +51,6 @@ Sequence validSequence(QByteArrayView bytes)
     if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return {};
     return { value, length };
-}
-
-void appendUtf8(QByteArray &out, char32_t c)
-{
-    if (c < 0x80) {
-        out.append(char(c));
-    } else if (c < 0x800) {
-        out.append(char(0xC0 | (c >> 6)));
-        out.append(char(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.append(char(0xE0 | (c >> 12)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
-    } else {
-        out.append(char(0xF0 | (c >> 18)));
-        out.append(char(0x80 | ((c >> 12) & 0x3F)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
-    }
 }
 
 // How an ASCII character of a file name is written in a URL: the characters that would end the
