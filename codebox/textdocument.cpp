@@ -108,15 +108,19 @@ qsizetype TextDocument::edit(const std::vector<Replacement> &changes, bool block
                         m_origins.remove(change.pos, change.removeLength);
                 m_text.remove(change.pos, change.removeLength);
                 step.commands.push_back({ false, change.pos, change.removeLength,
-                                          std::move(removed), std::move(removedOrigins) });
+                                          std::move(removed), std::move(removedOrigins), false });
                 changed.add(change.pos, change.removeLength, 0);
                 cursor = change.pos;
             }
             if (!change.insert.isEmpty()) {
                 m_origins.insert(change.pos, origins[i]);
                 m_text.insert(change.pos, change.insert);
-                step.commands.push_back(
-                        { true, change.pos, change.insert.size(), {}, std::move(origins[i]) });
+                step.commands.push_back({ true,
+                                          change.pos,
+                                          change.insert.size(),
+                                          {},
+                                          std::move(origins[i]),
+                                          false });
                 changed.add(change.pos, 0, change.insert.size());
                 cursor = change.pos + change.insert.size();
             }
@@ -149,8 +153,12 @@ qsizetype TextDocument::edit(const std::vector<Replacement> &changes, bool block
         qsizetype offset = 0;
         for (const OriginRun &run : whole.origins) {
             EditStep part;
-            part.commands.push_back(
-                    { false, whole.pos, run.length, whole.text.mid(offset, run.length), { run } });
+            part.commands.push_back({ false,
+                                      whole.pos,
+                                      run.length,
+                                      whole.text.mid(offset, run.length),
+                                      { run },
+                                      false });
             m_history.record(std::move(part));
             offset += run.length;
         }
