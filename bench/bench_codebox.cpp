@@ -190,6 +190,10 @@ int measure(const QString &kind, int count)
         pageDown.append(timed([&] { QTest::keyClick(widget, Qt::Key_PageDown); }, widget));
         selectAll.append(
                 timed([&] { QTest::keySequence(widget, QKeySequence::SelectAll); }, widget));
+    }
+    // The peak before the pastes, whose clipboard holds the text twice more.
+    const double peak = peakMiB();
+    for (int run = 0; run < runs; ++run) {
         QGuiApplication::clipboard()->setText(text);
         box.clear();
         widget->viewport()->repaint();
@@ -203,7 +207,7 @@ int measure(const QString &kind, int count)
     std::printf("%-9s %8d %9.2f %10.4f %8.4f %8.4f %8.4f %8.4f %8.4f %8.4f %9.1f %9.1f\n",
                 qPrintable(kind), count, text.size() * 2 / 1048576.0, median(print), median(key),
                 median(backspace), median(pageDown), median(selectAll), median(paste),
-                median(pasteLines), peakMiB(), peakMiB() - before);
+                median(pasteLines), peak, peak - before);
     std::fflush(stdout);
     return 0;
 }
