@@ -177,7 +177,6 @@ int measure(const QString &kind, int count)
     widget->setFocus();
 
     QList<double> print, key, backspace, pageDown, selectAll, paste, pasteLines;
-    const QString lines = QString(text).replace(QStringLiteral("> "), QStringLiteral(">\n"));
     for (int run = 0; run < runs; ++run) {
         box.clear();
         widget->viewport()->repaint();
@@ -191,8 +190,9 @@ int measure(const QString &kind, int count)
         selectAll.append(
                 timed([&] { QTest::keySequence(widget, QKeySequence::SelectAll); }, widget));
     }
-    // The peak before the pastes, whose clipboard holds the text twice more.
+    // The peak before the pastes, whose clipboard and tags a line hold the text twice more.
     const double peak = peakMiB();
+    const QString lines = QString(text).replace(QStringLiteral("> "), QStringLiteral(">\n"));
     for (int run = 0; run < runs; ++run) {
         QGuiApplication::clipboard()->setText(text);
         box.clear();
