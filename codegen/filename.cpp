@@ -72,7 +72,9 @@ constexpr std::array<AsciiForm, 0x80> asciiForms = makeAsciiForms();
 
 // The characters above ASCII that are not seen as themselves: C1 controls, format characters
 // (general category Cf: direction controls, zero-width characters, U+FEFF, the soft hyphen and
-// the rest), blanks other than U+0020 (Zs) and the line and paragraph separators, as Unicode 14
+// the rest), blanks other than U+0020 (Zs), the line and paragraph separators, and the few other
+// characters that Unicode says to draw as nothing (the combining grapheme joiner, the Hangul
+// fillers and two Khmer vowels; not the variation selectors, which emoji need), as Unicode 14
 // assigns them. Written raw in a tag, they would hide part of the name, reorder the text around
 // it, or turn into a line break on the clipboard that a browser drops from the URL. The codec's
 // test holds the list against the toolkit's own Unicode tables, so that a newer Unicode shows here.
@@ -83,12 +85,14 @@ struct CodePointRange
 };
 
 constexpr CodePointRange hiddenRanges[] = {
-    { 0x0080, 0x00A0 },   { 0x00AD, 0x00AD },   { 0x0600, 0x0605 },   { 0x061C, 0x061C },
-    { 0x06DD, 0x06DD },   { 0x070F, 0x070F },   { 0x0890, 0x0891 },   { 0x08E2, 0x08E2 },
-    { 0x1680, 0x1680 },   { 0x180E, 0x180E },   { 0x2000, 0x200F },   { 0x2028, 0x202F },
-    { 0x205F, 0x2064 },   { 0x2066, 0x206F },   { 0x3000, 0x3000 },   { 0xFEFF, 0xFEFF },
-    { 0xFFF9, 0xFFFB },   { 0x110BD, 0x110BD }, { 0x110CD, 0x110CD }, { 0x13430, 0x13438 },
-    { 0x1BCA0, 0x1BCA3 }, { 0x1D173, 0x1D17A }, { 0xE0001, 0xE0001 }, { 0xE0020, 0xE007F },
+    { 0x0080, 0x00A0 },   { 0x00AD, 0x00AD },   { 0x034F, 0x034F },   { 0x0600, 0x0605 },
+    { 0x061C, 0x061C },   { 0x06DD, 0x06DD },   { 0x070F, 0x070F },   { 0x0890, 0x0891 },
+    { 0x08E2, 0x08E2 },   { 0x115F, 0x1160 },   { 0x1680, 0x1680 },   { 0x17B4, 0x17B5 },
+    { 0x180E, 0x180E },   { 0x2000, 0x200F },   { 0x2028, 0x202F },   { 0x205F, 0x2064 },
+    { 0x2066, 0x206F },   { 0x3000, 0x3000 },   { 0x3164, 0x3164 },   { 0xFEFF, 0xFEFF },
+    { 0xFFA0, 0xFFA0 },   { 0xFFF9, 0xFFFB },   { 0x110BD, 0x110BD }, { 0x110CD, 0x110CD },
+    { 0x13430, 0x13438 }, { 0x1BCA0, 0x1BCA3 }, { 0x1D173, 0x1D17A }, { 0xE0001, 0xE0001 },
+    { 0xE0020, 0xE007F },
 };
 
 // The same set as a bit per code point, held only for the few blocks of 256 that hold any of
@@ -115,7 +119,7 @@ public:
     }
 
 private:
-    static constexpr int maxPages = 16;
+    static constexpr int maxPages = 20;
     std::array<uchar, 0x1100> m_pageOf{};
     std::array<std::array<quint64, 4>, maxPages> m_bits{};
     uchar m_pages = 0;
@@ -124,6 +128,7 @@ private:
 constexpr HiddenSet hiddenSet;
 
 static_assert(hiddenSet.contains(0x2028) && hiddenSet.contains(0x202E) && hiddenSet.contains(0xA0)
+              && hiddenSet.contains(0x3164) && !hiddenSet.contains(0xFE0F)
               && hiddenSet.contains(0xE007F) && !hiddenSet.contains(0xE9)
               && !hiddenSet.contains(0x4E2D) && !hiddenSet.contains(0x1F600));
 

@@ -152,6 +152,9 @@ void TestFileName::nameEncoding_data()
     QTest::newRow("blanks other than U+0020")
             << "a\u00A0b\u2003c\u3000d\u202Fe\u205Ff\u1680.gif"
             << "a%C2%A0b%E2%80%83c%E3%80%80d%E2%80%AFe%E2%81%9Ff%E1%9A%80.gif";
+    QTest::newRow("drawn as nothing: grapheme joiner, Hangul fillers, Khmer vowels")
+            << "a\u034Fb\u3164c\uFFA0d\u115Fe\u17B4.gif"
+            << "a%CD%8Fb%E3%85%A4c%EF%BE%A0d%E1%85%9Fe%E1%9E%B4.gif";
     QTest::newRow("blank at the start, which a browser strips") << " a.gif"
                                                                 << "%20a.gif";
     QTest::newRow("blanks at the start: the first is enough") << "  a.gif"
@@ -196,7 +199,12 @@ void TestFileName::nameEncoding()
 void TestFileName::hiddenCharactersAreTheUnicodeCategories()
 {
     // Every code point above ASCII is encoded exactly when the toolkit's Unicode tables call it a
-    // control, a format character, a separator or a blank, in both forms.
+    // control, a format character, a separator or a blank, or it is one of the other characters
+    // drawn as nothing (default ignorable, but for the variation selectors), in both forms.
+    const auto drawnAsNothing = [](char32_t c) {
+        return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5
+                || c == 0x3164 || c == 0xFFA0;
+    };
     QByteArray utf8;
     for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)
@@ -204,7 +212,7 @@ void TestFileName::hiddenCharactersAreTheUnicodeCategories()
         const QChar::Category category = QChar::category(c);
         const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format
                 || category == QChar::Separator_Space || category == QChar::Separator_Line
-                || category == QChar::Separator_Paragraph;
+                || category == QChar::Separator_Paragraph || drawnAsNothing(c);
         // Not through fromUcs4(), which drops a leading U+FEFF.
         const bool pair = QChar::requiresSurrogates(c);
         const char16_t units[2] = { pair ? QChar::highSurrogate(c) : char16_t(c),
