@@ -583,6 +583,7 @@ void TestForm1::focusReasons_data()
     QTest::newRow("the program") << int(Qt::OtherFocusReason) << true;
     QTest::newRow("the window activated again") << int(Qt::ActiveWindowFocusReason) << false;
     QTest::newRow("a menu closed") << int(Qt::PopupFocusReason) << false;
+    QTest::newRow("the menu bar left (Alt, Escape)") << int(Qt::MenuBarFocusReason) << false;
 }
 
 void TestForm1::focusReasons()

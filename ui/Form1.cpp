@@ -95,10 +95,11 @@ void Form1::createControls()
     Frame2 = placeChild<QGroupBox>(client, "Frame2", twipsRect(1920, 840, 3735, 2175),
                                    QStringLiteral("Html Code"));
     Text1 = placeChild<CodeBox>(Frame2, "Text1", twipsRect(120, 240, 3495, 1455));
-    // A window activated again, or a menu closed, gives a control no focus event on the
-    // platform the program comes from.
+    // A window activated again, a menu closed or the menu bar left (Alt, then Alt or Escape)
+    // gives a control no focus event on the platform the program comes from.
     connect(Text1, &CodeBox::focusGained, this, [this](Qt::FocusReason reason) {
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && reason != Qt::MenuBarFocusReason)
             Text1_GotFocus();
     });
     connect(Text1, &CodeBox::outOfMemory, this,

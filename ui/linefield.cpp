@@ -588,6 +588,10 @@ void LineField::copyToSelection() const
 void LineField::moveTo(qsizetype position, bool select)
 {
     setSelection(select ? m_anchor : position, position);
+    // A selection made with the keyboard is offered as the primary selection too, as a line
+    // edit offers it.
+    if (select)
+        copyToSelection();
     if (QAccessible::isActive()) {
         QAccessibleTextCursorEvent event(this, int(m_cursor));
         QAccessible::updateAccessibility(&event);
@@ -601,9 +605,10 @@ bool LineField::handleStandardKey(QKeyEvent *event)
         undo();
     else if (is(QKeySequence::Redo))
         redo();
-    else if (is(QKeySequence::SelectAll))
+    else if (is(QKeySequence::SelectAll)) {
         selectAll();
-    else if (is(QKeySequence::Copy))
+        copyToSelection();
+    } else if (is(QKeySequence::Copy))
         copy();
     else if (is(QKeySequence::Paste))
         paste();
@@ -621,6 +626,8 @@ bool LineField::handleStandardKey(QKeyEvent *event)
     else if (is(QKeySequence::SelectEndOfLine) || is(QKeySequence::SelectEndOfBlock)
              || is(QKeySequence::SelectEndOfDocument))
         moveTo(m_text.size(), true);
+    // Left and Right step from the insertion point, a selection or not, as a Windows edit
+    // control does (and a line edit with the Windows keys).
     else if (is(QKeySequence::MoveToNextChar))
         moveTo(nextPosition(m_cursor, false), false);
     else if (is(QKeySequence::MoveToPreviousChar))
