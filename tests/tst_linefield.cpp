@@ -56,6 +56,8 @@ private slots:
     void accessibleText();
     void inputMethodComposesThenCommits();
     void dropInsertsWhereDropped();
+    void primarySelectionAsALineEdit_data();
+    void primarySelectionAsALineEdit();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -326,6 +328,41 @@ void TestLineField::dropInsertsWhereDropped()
     QCOMPARE(m_field->text(), QStringLiteral("dropped/ab"));
     QTest::keyClick(m_field, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_field->text(), QStringLiteral("ab"));
+}
+
+void TestLineField::primarySelectionAsALineEdit_data()
+{
+    QTest::addColumn<Keys>("keys");
+    QTest::newRow("Shift+Right twice")
+            << Keys{ { Qt::Key_Home, none }, { Qt::Key_Right, shift }, { Qt::Key_Right, shift } };
+    QTest::newRow("Shift+Home") << Keys{ { Qt::Key_End, none }, { Qt::Key_Home, shift } };
+    QTest::newRow("Ctrl+Shift+Left") << Keys{ { Qt::Key_End, none }, { Qt::Key_Left, ctrlShift } };
+    QTest::newRow("Ctrl+A") << Keys{ { Qt::Key_A, ctrl } };
+    QTest::newRow("a move without Shift")
+            << Keys{ { Qt::Key_Home, none }, { Qt::Key_Right, none } };
+}
+
+// What a selection made with the keys offers as the primary selection, beside a line edit.
+void TestLineField::primarySelectionAsALineEdit()
+{
+    QFETCH(const Keys, keys);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("no primary selection on this platform (run on X11 by e2e_linefield_x11)");
+    const QString text = QStringLiteral("images/animals and more");
+    const auto primaryAfter = [&](QWidget *box) {
+        clipboard->setText(QStringLiteral("before"), QClipboard::Selection);
+        m_window->activateWindow();
+        box->setFocus();
+        (void)QTest::qWaitFor([&] { return box->hasFocus(); }, 2000);
+        for (const Key &key : keys)
+            QTest::keyClick(box, key.key, key.modifiers);
+        return clipboard->text(QClipboard::Selection);
+    };
+    m_field->setText(text);
+    m_edit->setText(text);
+    const QString expected = primaryAfter(m_edit);
+    QCOMPARE(primaryAfter(m_field), expected);
 }
 
 QTEST_MAIN(TestLineField)
