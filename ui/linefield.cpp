@@ -597,8 +597,6 @@ void LineField::moveTo(qsizetype position, bool select)
 bool LineField::handleStandardKey(QKeyEvent *event)
 {
     const auto is = [event](QKeySequence::StandardKey key) { return event->matches(key); };
-    const qsizetype from = std::min(m_anchor, m_cursor);
-    const qsizetype to = std::max(m_anchor, m_cursor);
     if (is(QKeySequence::Undo))
         undo();
     else if (is(QKeySequence::Redo))
