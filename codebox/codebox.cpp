@@ -11,6 +11,7 @@
 #include <QStyleHints>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tagwell::ui {
 
@@ -270,6 +271,17 @@ qsizetype CodeBox::firstVisibleLine() const
     return std::min<qsizetype>(verticalScrollBar()->value(), m_wrapper.lineCount() - 1);
 }
 
+namespace {
+
+// The distance from a line's top to the next one's in a plain text editor: the line's height,
+// less a negative leading rounded towards zero.
+[[nodiscard]] qreal lineSpacing(const QTextLine &line)
+{
+    return line.height() + std::min<qreal>(0, std::ceil(line.leading()));
+}
+
+} // namespace
+
 qreal CodeBox::lineTop(qsizetype line) const
 {
     return qreal(line) * m_lineHeight - scrollOffset();
@@ -285,7 +297,8 @@ qreal CodeBox::scrollOffset() const
 
 int CodeBox::visibleLineCount() const
 {
-    const qreal room = viewport()->height() - documentMargin - 1;
+    // The last line in view takes its whole height, the others their spacing.
+    const qreal room = viewport()->height() - documentMargin - 1 - m_lineOverlap;
     return std::max(0, int(room / m_lineHeight));
 }
 
@@ -295,13 +308,18 @@ void CodeBox::updateScrollBars()
     const qsizetype lines = m_wrapper.lineCount();
     // As a plain text editor counts them: the lines that fit at the end, each as tall as its
     // fonts make it (a fallback font can make a line taller), the last with the margin below
-    // it; only those few are laid out.
+    // it; only those few are laid out. A paragraph's last line takes its whole height, the
+    // others only their spacing, which a font with a negative leading (Tahoma) makes smaller.
     const qreal room = viewport()->height() - documentMargin - 1;
     qreal used = documentMargin;
     qsizetype visible = 0;
     while (visible < lines) {
         const qsizetype line = lines - 1 - visible;
-        used += layoutLine(line, m_wrapper.lineOption(line))->lineAt(0).height();
+        const auto layout = layoutLine(line, m_wrapper.lineOption(line));
+        const QTextLine laidOut = layout->lineAt(0);
+        const bool paragraphEnd =
+                line + 1 == lines || m_text.at(m_wrapper.lineStart(line + 1) - 1) == u'\n';
+        used += paragraphEnd ? laidOut.height() : lineSpacing(laidOut);
         if (used > room)
             break;
         ++visible;
@@ -340,7 +358,8 @@ void CodeBox::changeEvent(QEvent *event)
         QTextLine line = probe.createLine();
         line.setLeadingIncluded(true);
         probe.endLayout();
-        m_lineHeight = std::max<qreal>(1, line.height());
+        m_lineHeight = std::max<qreal>(1, lineSpacing(line));
+        m_lineOverlap = line.height() - lineSpacing(line);
         m_textHeight = line.naturalTextRect().height();
         m_wrapper.setFont(font());
         rewrapAll();
@@ -411,7 +430,7 @@ QRect CodeBox::positionRect(qsizetype pos) const
     // Rounded as a plain text editor rounds it: the line's place in whole pixels, less the
     // scroll offset cut to whole pixels.
     const int top = qRound(qreal(line) * m_lineHeight) - int(scrollOffset());
-    return QRect(int(documentMargin + x), top, 1, int(m_lineHeight));
+    return QRect(int(documentMargin + x), top, 1, int(m_lineHeight + m_lineOverlap));
 }
 
 QRectF CodeBox::characterRect(qsizetype pos) const

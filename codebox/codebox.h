@@ -206,6 +206,7 @@ private:
     qsizetype m_anchor = 0;
     qreal m_lineHeight = 0;
     qreal m_textHeight = 0;
+    qreal m_lineOverlap = 0; // how much a line's height exceeds its spacing
     // The x the insertion point keeps on moves up and down, or negative to take it afresh.
     qreal m_wantedX = -1;
     // The height in the view that the insertion point keeps over a run of page moves.

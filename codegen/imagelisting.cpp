@@ -136,9 +136,16 @@ ImageListing scanFolder(const QString &folder)
     // the current folder.
     if (std::all_of(folder.cbegin(), folder.cend(), [](QChar c) { return c == u' '; }))
         return failed(ListingFailure::Missing, folder);
+    // No path is longer than the system's limit of 32767 UTF-16 units, in any form; asked for
+    // one, the system may say it is missing (Wine does), or fail to make its full form at all.
+    constexpr qsizetype longestPath = 32767;
+    if (folder.size() > longestPath)
+        return failed(ListingFailure::PathTooLong, folder);
     const std::optional<QString> path = longPath(folder);
     if (!path)
         return failed(ListingFailure::Missing, folder);
+    if (path->size() > longestPath)
+        return failed(ListingFailure::PathTooLong, folder);
     const DWORD attributes = GetFileAttributesW(wide(*path));
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         switch (GetLastError()) {

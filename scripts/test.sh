@@ -3,7 +3,8 @@
 # Installs what is missing, checks the formatting, and builds Tagwell with warnings as errors to
 # run every test: the plain build (benchmarks built too), the same tests under AddressSanitizer
 # and UndefinedBehaviorSanitizer, the core's tests against the portable folder listing, and the
-# fuzz targets for a bounded time.
+# fuzz targets for a bounded time; then the Windows build (scripts/windows.sh installs what it
+# needs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build test
@@ -45,4 +46,8 @@ for target in breaknumber filename taggenerator tagstream namesort listing; do
     grep -E '^stat::number_of_executed_units|^Done' "$found/log" | sed "s/^/fuzz_$target: /"
     rm -rf "$found"
 done
+
+echo "== Windows: Qt for mingw-w64 (built once, cached), the cross-build, its tests under Wine and the packages"
+scripts/windows.sh
+
 echo "== all tests passed"

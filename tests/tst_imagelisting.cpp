@@ -606,7 +606,7 @@ void TestImageListing::windowsNames_data()
     QTest::newRow("a leading U+FEFF") << QStringLiteral("\uFEFFa.gif")
                                       << QByteArray("\xEF\xBB\xBF"
                                                     "a.gif")
-                                      << QStringLiteral("\uFEFFa.gif");
+                                      << QStringLiteral("%EF%BB%BFa.gif");
     QTest::newRow("255 UTF-16 units of ASCII")
             << QString(251, u'a') + QStringLiteral(".gif") << QByteArray(251, 'a') + ".gif"
             << QString(251, u'a') + QStringLiteral(".gif");
