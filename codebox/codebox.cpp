@@ -318,7 +318,7 @@ void CodeBox::updateScrollBars()
         const auto layout = layoutLine(line, m_wrapper.lineOption(line));
         const QTextLine laidOut = layout->lineAt(0);
         const bool paragraphEnd =
-                line + 1 == lines || m_text.at(m_wrapper.lineStart(line + 1) - 1) == u'\n';
+                line + 1 == lines || store().at(m_wrapper.lineStart(line + 1) - 1) == u'\n';
         used += paragraphEnd ? laidOut.height() : lineSpacing(laidOut);
         if (used > room)
             break;
