@@ -523,7 +523,7 @@ void TestImageListing::failedReadGivesNoList_data()
 void TestImageListing::failedReadGivesNoList()
 {
 #ifndef TAGWELL_LISTING_READER
-    QSKIP("this listing reads the folder through Qt, with no reader to fail");
+    QSKIP("only the POSIX listing reads through a reader that a test can fail");
 #else
     QFETCH(int, readsBeforeFailure);
     QFETCH(int, error);
@@ -557,7 +557,7 @@ void TestImageListing::pathTooLong_data()
 void TestImageListing::pathTooLong()
 {
 #ifndef TAGWELL_LISTING_READER
-    QSKIP("this listing cannot tell a path too long from a missing one");
+    QSKIP("these paths are past POSIX's PATH_MAX, which only the POSIX listing checks");
 #else
     QFETCH(int, length);
     const DeepFolder deep(length);
