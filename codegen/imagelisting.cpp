@@ -32,7 +32,8 @@ ImageListing failed(ListingFailure failure, const QString &folder)
     return { {}, failure, folder };
 }
 
-bool hasGifSuffix(QByteArrayView name)
+// The native listings' test; the portable one asks QDirIterator for the pattern instead.
+[[maybe_unused]] bool hasGifSuffix(QByteArrayView name)
 {
     if (name.size() < 4)
         return false;
