@@ -24,7 +24,7 @@ if(installed)
 endif()
 
 file(STRINGS "${PREFIX}/share/applications/${id}.desktop" exec REGEX "^(Exec|Icon)=")
-if(NOT exec STREQUAL "Exec=tagwell;Icon=${id}")
+if(NOT exec STREQUAL "Exec=tagwell %f;Icon=${id}")
     message(FATAL_ERROR "the .desktop file says '${exec}'")
 endif()
 foreach(size 16 256)

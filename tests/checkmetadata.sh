@@ -25,5 +25,70 @@ remaining=$(grep -Ev "$accepted" <<<"$report" | grep -Ev '^$|Validation was succ
 if [ -n "$remaining" ] || [ "$status" -ne 0 ]; then
     echo "FAIL: appstreamcli validate --no-net --pedantic:"; echo "$report"; exit 1
 fi
+
+# Every language Tagwell is translated into has each text of both files, so that a key or a
+# paragraph added in English alone shows up here rather than as English on a translated desktop.
+command -v python3 >/dev/null || { echo "SKIP: python3 is not installed"; exit 77; }
+python3 - "$resources" "$1/translations" <<'PY' || exit 1
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+resources, translations = sys.argv[1], sys.argv[2]
+languages = ["de", "es", "fr", "it", "ja", "pt_BR", "ru", "zh_CN"]
+faults = []
+
+entry = {}
+with open(f"{resources}/org.tagwell.Tagwell.desktop", encoding="utf-8") as desktop:
+    for line in desktop:
+        match = re.match(r"([A-Za-z]+)(?:\[([A-Za-z_@]+)\])?=(.*)", line.rstrip("\n"))
+        if match:
+            entry[(match[1], match[2])] = match[3]
+for key in ["Name", "GenericName", "Comment", "Keywords"]:
+    for language in languages:
+        if not entry.get((key, language)):
+            faults.append(f"the desktop file has no {key}[{language}]")
+for (key, language), value in entry.items():
+    if language and key != "Name" and value == entry.get((key, None)):
+        faults.append(f"the desktop file's {key}[{language}] is the English text")
+    if language and language not in languages:
+        faults.append(f"the desktop file has {key}[{language}], a language Tagwell lacks")
+
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+component = ET.parse(f"{resources}/org.tagwell.Tagwell.metainfo.xml").getroot()
+# Each English element is followed by its translations, one a language, in the list's order;
+# the release notes stay in English.
+release_notes = {id(e) for release in component.iter("release") for e in release.iter()}
+for parent in component.iter():
+    children = list(parent)
+    for index, child in enumerate(children):
+        if child.tag not in ("name", "summary", "caption", "p") or lang in child.attrib \
+                or id(child) in release_notes:
+            continue
+        text = " ".join(child.text.split())
+        following = [c.get(lang) for c in children[index + 1:index + 1 + len(languages)]
+                     if c.tag == child.tag]
+        if following != languages:
+            faults.append(f"<{child.tag}> '{text[:40]}' is followed by the languages {following}")
+        for c in children[index + 1:index + 1 + len(languages)]:
+            if c.tag == child.tag and child.tag != "name" and " ".join(c.text.split()) == text:
+                faults.append(f"<{child.tag} xml:lang='{c.get(lang)}'> is the English text")
+
+declared = [t.text for t in component.findall("translation") if t.get("type") == "qt"]
+if declared != ["tagwell"]:
+    faults.append(f"the metainfo declares the Qt translations {declared}, not ['tagwell']")
+# Where the tree has the Qt translations' sources, each of these languages has one.
+if os.path.isdir(translations):
+    for language in languages:
+        if not os.path.isfile(f"{translations}/tagwell_{language}.ts"):
+            faults.append(f"translations/ has no tagwell_{language}.ts")
+
+for fault in faults:
+    print(f"FAIL: {fault}")
+sys.exit(1 if faults else 0)
+PY
+
 echo "PASS: desktop-file-validate and appstreamcli validate --pedantic report nothing else than:"
 grep -E "$accepted" <<<"$report" || true
+echo "PASS: both files carry their texts in every language"
