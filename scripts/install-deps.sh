@@ -5,9 +5,10 @@
 #                                windows use, and rsvg-convert, which renders the icons
 #   install-deps.sh test         also what the tests drive and check with: Xvfb, xdotool, xclip,
 #                                a session bus and the accessibility bus with Python's AT-SPI
-#                                bindings, clang's sanitizers, the metadata validators, cpack's
-#                                and lintian's helpers, clang-format, which checks the layout,
-#                                and chromium, which loads the tags' URLs
+#                                bindings, clang's sanitizers, the metadata validators, GIO's and
+#                                xdg-utils' launchers, which open a folder through the menu entry,
+#                                cpack's, lintian's and rpmlint's helpers, clang-format, which
+#                                checks the layout, and chromium, which loads the tags' URLs
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland fontconfig fonts-dejavu-core
@@ -20,7 +21,8 @@ for group in "$@"; do
         test_group=true
         packages+=(xvfb xauth xdotool xclip clang util-linux python3
             dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
-            desktop-file-utils appstream lintian dpkg-dev fakeroot file binutils man-db time
+            desktop-file-utils appstream libglib2.0-bin xdg-utils
+            lintian dpkg-dev fakeroot file binutils man-db time rpm rpmlint
             clang-format git chromium)
         ;;
     *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
