@@ -29,6 +29,40 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-extra)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
+# "cpack -G RPM" makes tagwell-VERSION-1.ARCH.rpm of the same files, for Fedora and its kin.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP Development/Tools)
+set(CPACK_RPM_PACKAGE_URL ${CPACK_PACKAGE_HOMEPAGE_URL})
+set(CPACK_RPM_PACKAGE_SUMMARY "Write HTML image tags for the GIF pictures of a folder")
+set(CPACK_RPM_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+# The libraries come from rpm's own reading of the programs (libQt6Widgets.so.6()(64bit), ...),
+# which every RPM distribution's packages provide. Beside them, Fedora's names for what no
+# library names: Qt's platform plugins, the preferred font and the Wayland plugin.
+set(CPACK_RPM_PACKAGE_AUTOREQ ON)
+set(CPACK_RPM_PACKAGE_REQUIRES "qt6-qtbase-gui, dejavu-sans-fonts")
+# CPack has no variable for Recommends or Packager; these lines go into the spec's preamble. The
+# build-id links under /usr/lib/.build-id belong with debug packages, which there are none of.
+set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: qt6-qtwayland
+Packager: ${CPACK_PACKAGE_CONTACT}
+%define _build_id_links none")
+# The folders that the file system, the icon theme and bash-completion own are not ours.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/applications /usr/share/metainfo /usr/share/man /usr/share/man/man1
+    /usr/share/bash-completion /usr/share/bash-completion/completions /usr/share/icons
+    /usr/share/icons/hicolor /usr/share/icons/hicolor/scalable
+    /usr/share/icons/hicolor/scalable/apps)
+foreach(size IN LISTS TAGWELL_ICON_SIZES)
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+        /usr/share/icons/hicolor/${size}x${size} /usr/share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+set(CPACK_RPM_USER_FILELIST
+    "%license /usr/share/doc/tagwell/copyright"
+    "%doc /usr/share/doc/tagwell/changelog.gz"
+    "%doc /usr/share/doc/tagwell/changelog.Debian.gz")
+
 if(UNIX AND NOT APPLE)
     # /usr/share/doc/tagwell: the licence in Debian's machine-readable copyright format, the
     # package's changelog and the program's own.
@@ -44,6 +78,9 @@ if(UNIX AND NOT APPLE)
     install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${docdir})
     tagwell_gzip(${PROJECT_SOURCE_DIR}/packaging/debian/changelog changelog.Debian ${docdir})
     tagwell_gzip(${PROJECT_SOURCE_DIR}/docs/CHANGES changelog ${docdir})
+    # Qt's project set-up gives the installed programs a RUNPATH of $ORIGIN and $ORIGIN/../lib
+    # for libraries of the project's own; there are none, and a package must not search there.
+    set_target_properties(tagwell tagwell-print PROPERTIES INSTALL_RPATH "")
 endif()
 
 if(WIN32)

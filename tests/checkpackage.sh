@@ -77,6 +77,9 @@ if command -v readelf >/dev/null; then
         binary="$work/root/usr/bin/$program"
         readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no RELRO segment"
         readelf -dW "$binary" | grep -Eq 'BIND_NOW|FLAGS_1.* NOW' || fail "$program is not linked with -z now"
+        if readelf -dW "$binary" | grep -Eq '\((RPATH|RUNPATH)\)'; then
+            fail "$program has a library search path"
+        fi
     done
 fi
 
