@@ -75,6 +75,24 @@ for parent in component.iter():
             if c.tag == child.tag and child.tag != "name" and " ".join(c.text.split()) == text:
                 faults.append(f"<{child.tag} xml:lang='{c.get(lang)}'> is the English text")
 
+# Each screenshot is the tree's picture at its address, of the size declared, and at least 620
+# pixels wide, as software centres ask.
+source_dir = os.path.dirname(resources)
+for image in component.iter("image"):
+    path = os.path.join(source_dir, image.text.removeprefix("https://tagwell.org/"))
+    if not os.path.isfile(path):
+        faults.append(f"the screenshot {image.text} is not in the tree")
+        continue
+    with open(path, "rb") as picture:
+        header = picture.read(24)
+    # A PNG's width and height stand at bytes 16 to 23 of its header.
+    size = (int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big"))
+    declared_size = (int(image.get("width")), int(image.get("height")))
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or size != declared_size:
+        faults.append(f"{path} is {size}, declared {image.get('width')}x{image.get('height')}")
+    if size[0] < 620:
+        faults.append(f"{path} is {size[0]} pixels wide, fewer than 620")
+
 declared = [t.text for t in component.findall("translation") if t.get("type") == "qt"]
 if declared != ["tagwell"]:
     faults.append(f"the metainfo declares the Qt translations {declared}, not ['tagwell']")
