@@ -43,7 +43,7 @@ set(CPACK_PACKAGE_RELOCATABLE OFF)
 # library names: Qt's platform plugins, the preferred font and the Wayland plugin.
 set(CPACK_RPM_PACKAGE_AUTOREQ ON)
 set(CPACK_RPM_PACKAGE_REQUIRES "qt6-qtbase-gui, dejavu-sans-fonts")
-# CPack has no variable for Recommends or Packager; these lines go into the spec's preamble. The
+# CPack has no variable for Recommends or Packager; these lines go among the package's tags. The
 # build-id links under /usr/lib/.build-id belong with debug packages, which there are none of.
 set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: qt6-qtwayland
 Packager: ${CPACK_PACKAGE_CONTACT}
