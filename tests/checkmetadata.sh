@@ -96,11 +96,23 @@ for image in component.iter("image"):
 declared = [t.text for t in component.findall("translation") if t.get("type") == "qt"]
 if declared != ["tagwell"]:
     faults.append(f"the metainfo declares the Qt translations {declared}, not ['tagwell']")
-# Where the tree has the Qt translations' sources, each of these languages has one.
+declared_languages = {item.text: item.get("percentage") for item in component.iter("lang")}
+if declared_languages != {language: "100" for language in languages}:
+    faults.append(f"the metainfo declares the languages {declared_languages},"
+                  f" not each of {languages} at 100")
+# Where the tree has the Qt translations' sources, each of these languages has one, finished.
 if os.path.isdir(translations):
     for language in languages:
-        if not os.path.isfile(f"{translations}/tagwell_{language}.ts"):
+        source = f"{translations}/tagwell_{language}.ts"
+        if not os.path.isfile(source):
             faults.append(f"translations/ has no tagwell_{language}.ts")
+            continue
+        unfinished = [t for t in ET.parse(source).getroot().iter("translation")
+                      if t.get("type") == "unfinished"
+                      or (t.get("type") is None and not (t.text or "").strip() and not len(t))]
+        if unfinished:
+            faults.append(f"tagwell_{language}.ts has {len(unfinished)} unfinished translations,"
+                          " but the metainfo declares it complete")
 
 for fault in faults:
     print(f"FAIL: {fault}")
