@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "arguments.h"
 #include "fixtures.h"
 #include "prefixmatch.h"
 #include "lockedfolder.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -148,6 +150,77 @@ void checkRunInByteFolders(const QList<QByteArray> &arguments, const QByteArray 
     QCOMPARE(run.out, expected);
 }
 
+// The options named in `text`: "-h", "--no-newline", ...
+QStringList optionsIn(const QString &text)
+{
+    static const QRegularExpression option(QStringLiteral("(?:^|[\\s\\[|,\"])(--?[a-z][a-z-]*)"));
+    QStringList found;
+    for (auto match = option.globalMatch(text); match.hasNext();)
+        found.append(match.next().captured(1));
+    return found;
+}
+
+// The options that --help describes: the left column of its "Options:" block.
+QStringList optionsInHelp()
+{
+    const Run run = runPrint({ "--help" });
+    QStringList found;
+    bool inBlock = false;
+    for (const QString &line : QString::fromUtf8(run.out).split(u'\n')) {
+        if (line == u"Options:")
+            inBlock = true;
+        else if (line.isEmpty())
+            inBlock = false;
+        else if (inBlock)
+            found += optionsIn(line.left(line.indexOf(QLatin1StringView("  "), 2)));
+    }
+    return found;
+}
+
+// The roff lines of a section of the manual page, with "\-" read as "-".
+QStringList manualSection(const QString &section)
+{
+    QFile file(QStringLiteral(TAGWELL_SOURCE_DIR "/docs/man/tagwell-print.1"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    bool inSection = false;
+    for (QString line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(QLatin1StringView(".SH ")))
+            inSection = line == ".SH " + section;
+        else if (inSection)
+            lines.append(line.replace(QLatin1StringView("\\-"), QLatin1StringView("-")));
+    }
+    return lines;
+}
+
+// The options that the manual page describes: the tags of its OPTIONS list.
+QStringList optionsInManual()
+{
+    const QStringList lines = manualSection(QStringLiteral("OPTIONS"));
+    QStringList found;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i - 1] == u".TP")
+            found += optionsIn(lines[i]);
+    }
+    return found;
+}
+
+// What the bash completion offers for a word that starts an option.
+QStringList optionsInCompletion()
+{
+    QProcess bash;
+    bash.start(QStringLiteral("bash"),
+               { "-c",
+                 "source \"$1\" && COMP_WORDS=(tagwell-print -) COMP_CWORD=1 && "
+                 "_tagwell_print && printf '%s\\n' \"${COMPREPLY[@]}\"",
+                 "bash", TAGWELL_SOURCE_DIR "/resources/bash-completion/tagwell-print" });
+    const Run run = fixtures::finished(bash);
+    if (run.exitCode != 0)
+        return {};
+    return QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Output)
@@ -172,6 +245,8 @@ private slots:
     void messagesShowFoldersEscaped();
     void version_data();
     void version();
+    void optionsListedAlike_data();
+    void optionsListedAlike();
     void newlineAtTheEnd_data();
     void newlineAtTheEnd();
     void sameBytesAsPrintCode_data();
@@ -475,6 +550,47 @@ void TestTagwellPrint::version()
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("tagwell-print " TAGWELL_VERSION "\n"));
+}
+
+void TestTagwellPrint::optionsListedAlike_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::newRow("--help") << 0;
+    QTest::newRow("manual page, OPTIONS") << 1;
+    QTest::newRow("manual page, SYNOPSIS") << 2;
+    QTest::newRow("bash completion") << 3;
+}
+
+void TestTagwellPrint::optionsListedAlike()
+{
+    QFETCH(int, place);
+#ifndef Q_OS_UNIX
+    if (place == 3)
+        QSKIP("the completion is for bash on a Unix system");
+#endif
+    QStringList expected = tagwellprint::optionSpellings();
+    QStringList found;
+    switch (place) {
+    case 0:
+        found = optionsInHelp();
+        break;
+    case 1:
+        found = optionsInManual();
+        break;
+    case 2:
+        // The synopsis shows the common forms only: none it names may be unknown.
+        found = optionsIn(manualSection(QStringLiteral("SYNOPSIS")).join(u'\n'));
+        QVERIFY(!found.isEmpty());
+        found.removeIf([&](const QString &option) { return expected.contains(option); });
+        expected.clear();
+        break;
+    case 3:
+        found = optionsInCompletion();
+        break;
+    }
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
 }
 
 void TestTagwellPrint::newlineAtTheEnd_data()
