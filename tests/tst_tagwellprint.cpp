@@ -565,8 +565,7 @@ void TestTagwellPrint::optionsListedAlike()
 {
     QFETCH(int, place);
 #ifndef Q_OS_UNIX
-    if (place == 3)
-        QSKIP("the completion is for bash on a Unix system");
+    QSKIP("the manual pages and the completion are installed on Unix systems alone");
 #endif
     QStringList expected = tagwellprint::optionSpellings();
     QStringList found;

@@ -81,6 +81,26 @@ QString translated(const char *text)
     return QCoreApplication::translate("tagwell", text);
 }
 
+#ifdef Q_OS_WIN
+// A program of the Windows subsystem starts with no console: its answer goes to the console of
+// the prompt it was started from, unless its output was redirected.
+void attachParentConsole()
+{
+    const auto missing = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    const bool noOut = missing(STD_OUTPUT_HANDLE);
+    const bool noErr = missing(STD_ERROR_HANDLE);
+    if ((!noOut && !noErr) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (noOut)
+        std::freopen("CONOUT$", "w", stdout);
+    if (noErr)
+        std::freopen("CONOUT$", "w", stderr);
+}
+#endif
+
 CommandLine refused(CommandLine line, CommandLine::Problem problem, QByteArrayView subject)
 {
     line.action = CommandLine::Action::UsageError;
@@ -209,6 +229,9 @@ QString usageErrorMessage(const CommandLine &commandLine)
 
 int answerCommandLine(const CommandLine &commandLine)
 {
+#ifdef Q_OS_WIN
+    attachParentConsole();
+#endif
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         std::fputs(qUtf8Printable(commandLineHelp()), stdout);
