@@ -24,12 +24,17 @@ struct Arguments
 struct ArgumentReading
 {
     Arguments arguments;
-    QString error; // empty when the command line is sound
+    QString error; // empty when the command line is sound; else a usage error's sentence
 };
 
-// Reads argv[1] to argv[argc - 1]. Long options take their value after "=" or as the next
-// argument, short ones may be joined ("-hn"), and "--" ends the options.
+// Reads argv[1] to argv[argc - 1]. Long options may be shortened to any prefix that names one
+// of them alone, and take their value after "=" or as the next argument; short ones may be
+// joined ("-hn"), and "--" ends the options.
 [[nodiscard]] ArgumentReading readArguments(int argc, const char *const argv[]);
+
+// Every spelling of every option, short ones as "-h" and long ones as "--help", in the order
+// --help shows them: the one list that the help, the manual page and the completion follow.
+[[nodiscard]] QStringList optionSpellings();
 
 // What --help writes.
 [[nodiscard]] QString helpText();

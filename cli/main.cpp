@@ -2,12 +2,12 @@
 // tagwell-print: writes to standard output the tags that "Print Code" puts into an empty code box.
 
 #include "arguments.h"
+#include "messages.h"
 #include "output.h"
 #include "tagwell.h"
 #include "version.h"
 
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -20,27 +20,25 @@ int fail(const QString &message, ExitCode code)
     return code;
 }
 
-int writeFailed(const char *what, int error)
+int usageError(const QString &message)
 {
-    return fail(QStringLiteral("cannot write the %1: %2")
-                        .arg(QLatin1StringView(what), QString::fromLocal8Bit(std::strerror(error))),
-                Failed);
+    std::fprintf(stderr, "tagwell-print: %s\n%s\n", qUtf8Printable(message),
+                 qUtf8Printable(tagwellprint::usageHint()));
+    return BadArguments;
+}
+
+int writeFailed(tagwellprint::Written what, int error)
+{
+    return fail(tagwellprint::writeFailureMessage(what, error), Failed);
 }
 
 // Writes a whole text (the help, the version) and closes standard output.
-int writeText(const QString &text, const char *what)
+int writeText(const QString &text, tagwellprint::Written what)
 {
     int error = tagwellprint::writeAll(STDOUT_FILENO, text.toUtf8());
     if (error == 0)
         error = tagwellprint::closeOutput(STDOUT_FILENO);
     return error == 0 ? Success : writeFailed(what, error);
-}
-
-QString folderFailureMessage(tagwell::ListingFailure failure, const QString &folder)
-{
-    if (failure == tagwell::ListingFailure::NoFolder)
-        return QStringLiteral("the FOLDER argument is empty: give the path of a folder");
-    return tagwell::listingFailureMessage(failure, folder);
 }
 
 } // namespace
@@ -56,23 +54,25 @@ int main(int argc, char *argv[])
     // locale's decoder, which would replace or drop some of them.
     const tagwellprint::ArgumentReading reading = tagwellprint::readArguments(argc, argv);
     if (!reading.error.isEmpty())
-        return fail(reading.error, BadArguments);
+        return usageError(reading.error);
     const tagwellprint::Arguments &arguments = reading.arguments;
     if (arguments.help)
-        return writeText(tagwellprint::helpText(), "help");
+        return writeText(tagwellprint::helpText(), tagwellprint::Written::Help);
     if (arguments.version)
-        return writeText(QStringLiteral("tagwell-print " TAGWELL_VERSION "\n"), "version");
+        return writeText(QStringLiteral("tagwell-print " TAGWELL_VERSION "\n"),
+                         tagwellprint::Written::Version);
     if (arguments.folders.size() != 1)
-        return fail(QStringLiteral("give exactly one FOLDER (see --help)"), BadArguments);
+        return usageError(tagwellprint::folderCountMessage());
 
     const tagwell::BreakNumberReading breakNumber =
             tagwell::acceptBreakNumber(arguments.breakNumber);
     if (breakNumber.verdict != tagwell::BreakNumberVerdict::Accepted)
-        return fail(tagwell::refusalMessage(breakNumber.verdict), BadArguments);
+        return usageError(
+                tagwellprint::breakNumberMessage(breakNumber.verdict, arguments.breakNumber));
 
     const tagwell::ImageListing listing = tagwell::listImages(arguments.folders.front());
     if (!listing.ok())
-        return fail(folderFailureMessage(listing.failure, listing.folder), Failed);
+        return fail(tagwellprint::folderFailureMessage(listing.failure, listing.folder), Failed);
 
     // Streamed in blocks: the run may be far larger than memory.
     int error = 0;
@@ -85,5 +85,5 @@ int main(int argc, char *argv[])
         out.write("\n");
     if (out.finish())
         error = tagwellprint::closeOutput(STDOUT_FILENO);
-    return error == 0 ? Success : writeFailed("code", error);
+    return error == 0 ? Success : writeFailed(tagwellprint::Written::Code, error);
 }

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "fixtures.h"
+#include "version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -65,6 +68,8 @@ private slots:
     void initTestCase();
     void display_data();
     void display();
+    void answersWithoutAWindow_data();
+    void answersWithoutAWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -173,6 +178,53 @@ void TestTagwell::display()
     tagwell.waitForFinished();
     QVERIFY2(built && running, errors.right(2000).constData());
     QVERIFY(!errors.contains("no usable display"));
+}
+
+void TestTagwell::answersWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out"); // its start
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray usage("Usage: tagwell [options] [FOLDER]\n");
+    const QByteArray hint("Try 'tagwell --help' for more information.\n");
+    QTest::newRow("--help") << QStringList{ "--help" } << 0 << usage << QByteArray();
+    QTest::newRow("-h after Qt options")
+            << QStringList{ "-platform", "xcb", "-style", "fusion", "-h" } << 0 << usage
+            << QByteArray();
+    QTest::newRow("--version") << QStringList{ "--version" } << 0
+                               << QByteArray("tagwell " TAGWELL_VERSION "\n") << QByteArray();
+    QTest::newRow("unknown option") << QStringList{ "--frobnicate" } << 2 << QByteArray()
+                                    << "tagwell: unknown option '--frobnicate'\n" + hint;
+    QTest::newRow("two folders") << QStringList{ "a", "b" } << 2 << QByteArray()
+                                 << "tagwell: give at most one FOLDER; 'b' is a second\n" + hint;
+    QTest::newRow("a Qt option without its value")
+            << QStringList{ "-platform" } << 2 << QByteArray()
+            << "tagwell: the option '-platform' needs a value\n" + hint;
+}
+
+void TestTagwell::answersWithoutAWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+
+    // No display at all: these answers must not need one, nor open a window.
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        variables.remove(QLatin1String(variable));
+    variables.insert("LC_ALL", "C");
+    QProcess tagwell;
+    tagwell.setProcessEnvironment(variables);
+    tagwell.start(QStringLiteral(TAGWELL_PATH), arguments);
+    const fixtures::Run run = fixtures::finished(tagwell);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.startsWith(out), run.out.constData());
+    if (out.isEmpty())
+        QCOMPARE(run.out, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestTagwell)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "arguments.h"
 #include "fixtures.h"
+#include "prefixmatch.h"
 #include "lockedfolder.h"
 #include "tagwell.h"
 #include "version.h"
@@ -7,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,6 +101,9 @@ Run runPrintBytes(const QList<QByteArray> &arguments, const QString &folder,
 
 const QByteArray longLocation = QByteArray(100'000, 'x') + '/';
 
+// The line after every usage error.
+const QByteArray usageHint("Try 'tagwell-print --help' for more information.\n");
+
 // Folders named by bytes, each with its GIF files, in a temporary folder.
 bool makeByteFolders(const fixtures::ByteNamedFolder &dir)
 {
@@ -144,6 +150,77 @@ void checkRunInByteFolders(const QList<QByteArray> &arguments, const QByteArray 
     QCOMPARE(run.out, expected);
 }
 
+// The options named in `text`: "-h", "--no-newline", ...
+QStringList optionsIn(const QString &text)
+{
+    static const QRegularExpression option(QStringLiteral("(?:^|[\\s\\[|,\"])(--?[a-z][a-z-]*)"));
+    QStringList found;
+    for (auto match = option.globalMatch(text); match.hasNext();)
+        found.append(match.next().captured(1));
+    return found;
+}
+
+// The options that --help describes: the left column of its "Options:" block.
+QStringList optionsInHelp()
+{
+    const Run run = runPrint({ "--help" });
+    QStringList found;
+    bool inBlock = false;
+    for (const QString &line : QString::fromUtf8(run.out).split(u'\n')) {
+        if (line == u"Options:")
+            inBlock = true;
+        else if (line.isEmpty())
+            inBlock = false;
+        else if (inBlock)
+            found += optionsIn(line.left(line.indexOf(QLatin1StringView("  "), 2)));
+    }
+    return found;
+}
+
+// The roff lines of a section of the manual page, with "\-" read as "-".
+QStringList manualSection(const QString &section)
+{
+    QFile file(QStringLiteral(TAGWELL_SOURCE_DIR "/docs/man/tagwell-print.1"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    bool inSection = false;
+    for (QString line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(QLatin1StringView(".SH ")))
+            inSection = line == ".SH " + section;
+        else if (inSection)
+            lines.append(line.replace(QLatin1StringView("\\-"), QLatin1StringView("-")));
+    }
+    return lines;
+}
+
+// The options that the manual page describes: the tags of its OPTIONS list.
+QStringList optionsInManual()
+{
+    const QStringList lines = manualSection(QStringLiteral("OPTIONS"));
+    QStringList found;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i - 1] == u".TP")
+            found += optionsIn(lines[i]);
+    }
+    return found;
+}
+
+// What the bash completion offers for a word that starts an option.
+QStringList optionsInCompletion()
+{
+    QProcess bash;
+    bash.start(QStringLiteral("bash"),
+               { "-c",
+                 "source \"$1\" && COMP_WORDS=(tagwell-print -) COMP_CWORD=1 && "
+                 "_tagwell_print && printf '%s\\n' \"${COMPREPLY[@]}\"",
+                 "bash", TAGWELL_SOURCE_DIR "/resources/bash-completion/tagwell-print" });
+    const Run run = fixtures::finished(bash);
+    if (run.exitCode != 0)
+        return {};
+    return QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Output)
@@ -158,12 +235,18 @@ private slots:
     void writesTheRun();
     void refuses_data();
     void refuses();
+    void matchPrefix_data();
+    void matchPrefix();
+    void help_data();
     void help();
     void bytesInArguments_data();
     void bytesInArguments();
     void messagesShowFoldersEscaped_data();
     void messagesShowFoldersEscaped();
+    void version_data();
     void version();
+    void optionsListedAlike_data();
+    void optionsListedAlike();
     void newlineAtTheEnd_data();
     void newlineAtTheEnd();
     void sameBytesAsPrintCode_data();
@@ -209,6 +292,11 @@ void TestTagwellPrint::writesTheRun_data()
                           "\" > "
                           "<BR> ");
     QTest::newRow("folder without GIF files") << QStringList() << "empty" << QByteArray();
+    QTest::newRow("options by their prefixes")
+            << QStringList{ "--loc", "img/", "--b=1", "--lo=pics/" } << "."
+            << QByteArray("<IMG SRC=\"pics/a.gif\" > <BR> <IMG SRC=\"pics/b.gif\" > <BR> "
+                          "<IMG SRC=\"pics/c.gif\" > <BR> <IMG SRC=\"pics/" ENCODED_URL "\" > "
+                          "<BR> ");
 }
 
 void TestTagwellPrint::writesTheRun()
@@ -230,38 +318,51 @@ void TestTagwellPrint::refuses_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message"); // DIR as above
 
-    // The Break number's refusals are the core's words (pinned in tst_optiontexts).
-    const QString negative = tagwell::refusalMessage(tagwell::BreakNumberVerdict::Negative);
-    const QString notANumber = tagwell::refusalMessage(tagwell::BreakNumberVerdict::NotANumber);
-    QTest::newRow("negative break") << QStringList{ "--break", "-1", "DIR" } << 2 << negative;
-    QTest::newRow("break not a number")
-            << QStringList{ "--break", "four", "DIR" } << 2 << notANumber;
-    const QString outOfRange = tagwell::refusalMessage(tagwell::BreakNumberVerdict::OutOfRange);
-    QTest::newRow("break above range")
-            << QStringList{ "--break", "32768", "DIR" } << 2 << outOfRange;
-    QTest::newRow("break far above range")
-            << QStringList{ "--break=99999", "DIR" } << 2 << outOfRange;
-    QTest::newRow("break below range") << QStringList{ "--break=-32769", "DIR" } << 2 << outOfRange;
+    const QString range = QStringLiteral("; it must be from 0 to 32767");
+    QTest::newRow("negative break") << QStringList{ "--break", "-1", "DIR" } << 2
+                                    << "the break number '-1' is negative" + range;
+    QTest::newRow("break not a number") << QStringList{ "--break", "four", "DIR" } << 2
+                                        << "the break number 'four' is not a number" + range;
+    QTest::newRow("break above range") << QStringList{ "--break", "32768", "DIR" } << 2
+                                       << "the break number '32768' is out of range" + range;
+    QTest::newRow("break far above range") << QStringList{ "--break=99999", "DIR" } << 2
+                                           << "the break number '99999' is out of range" + range;
+    QTest::newRow("break below range") << QStringList{ "--break=-32769", "DIR" } << 2
+                                       << "the break number '-32769' is out of range" + range;
     QTest::newRow("break of digits and letters")
-            << QStringList{ "--break=32768x", "DIR" } << 2 << notANumber;
-    QTest::newRow("no folder") << QStringList() << 2 << "give exactly one FOLDER (see --help)";
-    QTest::newRow("two folders") << QStringList{ "DIR", "DIR" } << 2
-                                 << "give exactly one FOLDER (see --help)";
+            << QStringList{ "--break=32768x", "DIR" } << 2
+            << "the break number '32768x' is not a number" + range;
+    QTest::newRow("break given by a prefix, refused")
+            << QStringList{ "--br", "-3", "DIR" } << 2
+            << "the break number '-3' is negative" + range;
+    QTest::newRow("no folder") << QStringList() << 2 << "give exactly one FOLDER";
+    QTest::newRow("two folders") << QStringList{ "DIR", "DIR" } << 2 << "give exactly one FOLDER";
     QTest::newRow("unknown option")
-            << QStringList{ "--frobnicate", "DIR" } << 2 << "Unknown option 'frobnicate'.";
+            << QStringList{ "--frobnicate", "DIR" } << 2 << "unknown option '--frobnicate'";
     QTest::newRow("option without value")
-            << QStringList{ "DIR", "--break" } << 2 << "Missing value after '--break'.";
+            << QStringList{ "DIR", "--break" } << 2 << "the option '--break' needs a value";
+    QTest::newRow("prefix without value, named in full")
+            << QStringList{ "DIR", "--loc" } << 2 << "the option '--location' needs a value";
     QTest::newRow("empty folder text")
             << QStringList{ "" } << 1 << "the FOLDER argument is empty: give the path of a folder";
     QTest::newRow("missing folder")
-            << QStringList{ "DIR/nope" } << 1 << "The folder \"DIR/nope\" does not exist.";
-    QTest::newRow("a file") << QStringList{ "DIR/a.gif" } << 1 << "\"DIR/a.gif\" is not a folder.";
+            << QStringList{ "DIR/nope" } << 1 << "the folder \"DIR/nope\" does not exist";
+    QTest::newRow("a file") << QStringList{ "DIR/a.gif" } << 1
+                            << "the path \"DIR/a.gif\" is not a folder";
     QTest::newRow("--help-all is not offered")
-            << QStringList{ "--help-all" } << 2 << "Unknown option 'help-all'.";
+            << QStringList{ "--help-all" } << 2 << "unknown option '--help-all'";
+    QTest::newRow("longer than every option")
+            << QStringList{ "--locations=x", "DIR" } << 2 << "unknown option '--locations'";
+    QTest::newRow("prefix in another letter case")
+            << QStringList{ "--Loc=x", "DIR" } << 2 << "unknown option '--Loc'";
+    QTest::newRow("empty name before = is no prefix of every option")
+            << QStringList{ "--=x", "DIR" } << 2 << "unknown option '--'";
     QTest::newRow("value after a switch") << QStringList{ "--no-newline=yes", "DIR" } << 2
-                                          << "Unexpected value after '--no-newline'.";
+                                          << "the option '--no-newline' takes no value";
+    QTest::newRow("value after a switch's prefix, named in full")
+            << QStringList{ "--no=yes", "DIR" } << 2 << "the option '--no-newline' takes no value";
     QTest::newRow("unknown short option among known ones")
-            << QStringList{ "-nx", "DIR" } << 2 << "Unknown option 'x'.";
+            << QStringList{ "-nx", "DIR" } << 2 << "unknown option '-x'";
 }
 
 void TestTagwellPrint::refuses()
@@ -275,16 +376,67 @@ void TestTagwellPrint::refuses()
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(QString::fromUtf8(run.err),
-             "tagwell-print: " + message.replace("DIR", m_dir.path()) + "\n");
+             "tagwell-print: " + message.replace("DIR", m_dir.path()) + "\n"
+                     + (exitCode == 2 ? usageHint : ""));
+}
+
+void TestTagwellPrint::matchPrefix_data()
+{
+    QTest::addColumn<QList<QByteArrayView>>("names");
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<qsizetype>("index");
+    QTest::addColumn<QList<qsizetype>>("candidates");
+
+    const QList<QByteArrayView> mine{ "help", "version", "no-newline", "location", "break" };
+    QTest::newRow("a name in full")
+            << mine << QByteArray("break") << qsizetype(4) << QList<qsizetype>();
+    QTest::newRow("one letter") << mine << QByteArray("l") << qsizetype(3) << QList<qsizetype>();
+    QTest::newRow("prefix with a hyphen")
+            << mine << QByteArray("no-") << qsizetype(2) << QList<qsizetype>();
+    QTest::newRow("nothing given") << mine << QByteArray() << qsizetype(-1) << QList<qsizetype>();
+    QTest::newRow("no name begun")
+            << mine << QByteArray("x") << qsizetype(-1) << QList<qsizetype>();
+    const QList<QByteArrayView> close{ "location", "loop", "lower", "break", "breaks" };
+    QTest::newRow("ambiguous: the names it begins")
+            << close << QByteArray("lo") << qsizetype(-1) << QList<qsizetype>{ 0, 1, 2 };
+    QTest::newRow("one name left after more letters")
+            << close << QByteArray("loo") << qsizetype(1) << QList<qsizetype>();
+    QTest::newRow("a whole name that begins another")
+            << close << QByteArray("break") << qsizetype(3) << QList<qsizetype>();
+    QTest::newRow("a prefix of a name and of its longer twin")
+            << close << QByteArray("bre") << qsizetype(-1) << QList<qsizetype>{ 3, 4 };
+}
+
+void TestTagwellPrint::matchPrefix()
+{
+    QFETCH(QList<QByteArrayView>, names);
+    QFETCH(QByteArray, given);
+    QFETCH(qsizetype, index);
+    QFETCH(QList<qsizetype>, candidates);
+
+    const tagwellprint::PrefixMatch match = tagwellprint::matchPrefix(given, names);
+    QCOMPARE(match.index, index);
+    QCOMPARE(match.candidates, candidates);
+}
+
+void TestTagwellPrint::help_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("-h") << "-h";
+    QTest::newRow("a prefix of --help") << "--he";
 }
 
 void TestTagwellPrint::help()
 {
-    const Run run = runPrint({ "--help" });
+    QFETCH(QString, option);
+    const Run run = runPrint({ option });
+    QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.contains("--location <TEXT>"));
-    QVERIFY(run.out.contains("--break <NUMBER>"));
-    QVERIFY(run.out.contains("FOLDER"));
+    QVERIFY(run.out.startsWith("Usage: tagwell-print [options] FOLDER\n"));
+    QVERIFY(run.out.contains("\n  --location <TEXT>  "));
+    QVERIFY(run.out.contains("\n  --break <NUMBER>   "));
+    QVERIFY(run.out.endsWith("2 for a bad command line.\n"));
 }
 
 void TestTagwellPrint::bytesInArguments_data()
@@ -338,27 +490,30 @@ void TestTagwellPrint::messagesShowFoldersEscaped_data()
 
     QTest::newRow("missing folder that is not UTF-8")
             << QList<QByteArray>{ "caf\xE9x" } << 1
-            << QByteArray(R"(The folder "caf\xE9x" does not exist.)");
+            << QByteArray(R"(the folder "caf\xE9x" does not exist)");
     QTest::newRow("terminal escape") << QList<QByteArray>{ "\x1B[31mred" } << 1
-                                     << QByteArray(R"(The folder "\e[31mred" does not exist.)");
+                                     << QByteArray(R"(the folder "\e[31mred" does not exist)");
     QTest::newRow("forged line") << QList<QByteArray>{ "a\nb\rc" } << 1
-                                 << QByteArray(R"(The folder "a\nb\rc" does not exist.)");
+                                 << QByteArray(R"(the folder "a\nb\rc" does not exist)");
     QTest::newRow("C1 control") << QList<QByteArray>{ "x\xC2\x9B"
                                                       "2J" }
-                                << 1 << QByteArray(R"(The folder "x\x9B2J" does not exist.)");
+                                << 1 << QByteArray(R"(the folder "x\x9B2J" does not exist)");
     QTest::newRow("file in a folder that is not UTF-8")
             << QList<QByteArray>{ "caf\xE9/q.gif" } << 1
-            << QByteArray(R"("caf\xE9/q.gif" is not a folder.)");
+            << QByteArray(R"(the path "caf\xE9/q.gif" is not a folder)");
     QTest::newRow("folder argument of blanks only, naming no folder")
             << QList<QByteArray>{ "  " } << 1
             << QByteArray("the FOLDER argument is empty: give the path of a folder");
 #ifndef TAGWELL_PORTABLE_LISTING // which cannot tell a path too long from a missing one
     QTest::newRow("folder path too long for the system")
             << QList<QByteArray>{ QByteArray("a/").repeated(2500) } << 1
-            << "The folder path \"" + QByteArray("a/").repeated(2500) + "\" is too long.";
+            << "the folder path \"" + QByteArray("a/").repeated(2500) + "\" is too long";
 #endif
     QTest::newRow("unknown option with an escape") << QList<QByteArray>{ "--\x1B[2J", "pics" } << 2
-                                                   << QByteArray(R"(Unknown option '\e[2J'.)");
+                                                   << QByteArray(R"(unknown option '--\e[2J')");
+    QTest::newRow("refused break number with an escape") << QList<QByteArray>{
+        "--break", "\x1B[2J", "pics"
+    } << 2 << QByteArray(R"(the break number '\e[2J' is not a number; it must be from 0 to 32767)");
 }
 
 void TestTagwellPrint::messagesShowFoldersEscaped()
@@ -378,15 +533,63 @@ void TestTagwellPrint::messagesShowFoldersEscaped()
     const Run run = runPrintBytes(arguments, dir.path());
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(run.err, "tagwell-print: " + message + "\n");
+    QCOMPARE(run.err, "tagwell-print: " + message + "\n" + (exitCode == 2 ? usageHint : ""));
+}
+
+void TestTagwellPrint::version_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--version") << "--version";
+    QTest::newRow("a prefix of --version") << "--v";
 }
 
 void TestTagwellPrint::version()
 {
-    const Run run = runPrint({ "--version" });
+    QFETCH(QString, option);
+    const Run run = runPrint({ option });
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("tagwell-print " TAGWELL_VERSION "\n"));
+}
+
+void TestTagwellPrint::optionsListedAlike_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::newRow("--help") << 0;
+    QTest::newRow("manual page, OPTIONS") << 1;
+    QTest::newRow("manual page, SYNOPSIS") << 2;
+    QTest::newRow("bash completion") << 3;
+}
+
+void TestTagwellPrint::optionsListedAlike()
+{
+    QFETCH(int, place);
+#ifndef Q_OS_UNIX
+    QSKIP("the manual pages and the completion are installed on Unix systems alone");
+#endif
+    QStringList expected = tagwellprint::optionSpellings();
+    QStringList found;
+    switch (place) {
+    case 0:
+        found = optionsInHelp();
+        break;
+    case 1:
+        found = optionsInManual();
+        break;
+    case 2:
+        // The synopsis shows the common forms only: none it names may be unknown.
+        found = optionsIn(manualSection(QStringLiteral("SYNOPSIS")).join(u'\n'));
+        QVERIFY(!found.isEmpty());
+        found.removeIf([&](const QString &option) { return expected.contains(option); });
+        expected.clear();
+        break;
+    case 3:
+        found = optionsInCompletion();
+        break;
+    }
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
 }
 
 void TestTagwellPrint::newlineAtTheEnd_data()
@@ -522,7 +725,7 @@ void TestTagwellPrint::unreadableFolder()
     locked.start(process, QStringLiteral(TAGWELL_PRINT_PATH), { locked.path() });
     const Run run = fixtures::finished(process);
     QCOMPARE(QString::fromUtf8(run.err),
-             "tagwell-print: The folder \"" + locked.path() + "\" cannot be read.\n");
+             "tagwell-print: the folder \"" + locked.path() + "\" cannot be read\n");
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray());
 }

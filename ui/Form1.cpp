@@ -9,6 +9,7 @@
 #include "application.h"
 #include "frmAbout.h"
 #include "frmHowTo.h"
+#include "folderdrop.h"
 #include "foldermessages.h"
 #include "frmOptions.h"
 #include "memorymessages.h"
@@ -28,6 +29,8 @@
 #include <QMimeData>
 #include <QPushButton>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -71,6 +74,16 @@ Form1::Form1(QWidget *parent)
     // Until a folder is chosen the list shows the working folder, as a file list does.
     setImageFolder(QStringLiteral("."));
     File1->setFocus();
+
+    // A folder dropped anywhere on the window opens, the text boxes included; text still drops
+    // into them.
+    auto *drops = new FolderDrop(this);
+    connect(drops, &FolderDrop::dropped, this, &Form1::openFolder);
+    setAcceptDrops(true);
+    for (QObject *watched :
+         std::initializer_list<QObject *>{ this, Text2, Text1, Text1->viewport() })
+        watched->installEventFilter(drops);
+
     Form_Load();
 }
 
@@ -198,6 +211,54 @@ void Form1::restoreImageList(const QString &folder)
     } catch (const std::bad_alloc &) {
         File1->setNames({});
     }
+}
+
+namespace {
+
+// A path that names a GIF picture, split into its folder and the picture's name.
+struct PicturePath
+{
+    QString folder;
+    QString name;
+};
+
+std::optional<PicturePath> picturePath(const QString &path)
+{
+    if (!path.endsWith(QLatin1StringView(".gif"), Qt::CaseInsensitive))
+        return std::nullopt;
+#ifdef Q_OS_WIN
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+#else
+    const qsizetype slash = path.lastIndexOf(u'/');
+#endif
+    if (slash < 0)
+        return PicturePath{ QStringLiteral("."), path };
+    return PicturePath{ slash == 0 ? path.first(1) : path.first(slash), path.sliced(slash + 1) };
+}
+
+} // namespace
+
+void Form1::openFolder(const QString &path)
+{
+    runReportingMemoryShort(this, MemoryAction::ChooseFolder, [&] {
+        QString folder = path;
+        ImageListing listing = setImageFolder(folder);
+        qsizetype current = -1;
+        if (listing.failure == ListingFailure::NotAFolder) {
+            if (const std::optional<PicturePath> picture = picturePath(path)) {
+                folder = picture->folder;
+                listing = setImageFolder(folder);
+                current = listing.names.indexOf(picture->name);
+            }
+        }
+        Text2->setText(folder);
+        if (current >= 0)
+            File1->setCurrentIndex(File1->model()->index(int(current), 0));
+        if (!listing.ok()) {
+            QMetaObject::invokeMethod(
+                    this, [this, listing] { reportFailure(listing); }, Qt::QueuedConnection);
+        }
+    });
 }
 
 void Form1::reportFailure(const ImageListing &listing)

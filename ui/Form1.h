@@ -34,6 +34,12 @@ public:
     [[nodiscard]] frmOptions *options();
     [[nodiscard]] frmHowTo *howTo();
 
+    // Puts `path` into the folder box and its GIF names into the image list, as if it had been
+    // typed and listed: what the command line and a drop hand the window. A GIF picture stands
+    // for its folder and becomes the list's current row. A folder that cannot be listed is
+    // reported once the event at hand has ended (the window shown, the drop finished).
+    void openFolder(const QString &path);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
+#include "commandline.h"
 #include "display.h"
+#include "filename.h"
 #include "workerthreads.h"
 
 #include <QApplication>
@@ -9,14 +11,24 @@
 
 int main(int argc, char *argv[])
 {
-    if (!tagwell::ui::displayUsable(argc, argv)) {
+    const tagwell::ui::CommandLine commandLine = tagwell::ui::readProgramCommandLine(argc, argv);
+    if (commandLine.action != tagwell::ui::CommandLine::Action::Open) {
+        // Answered without a display; the application object is there for the translations.
+        const QCoreApplication app(argc, argv);
+        return tagwell::ui::answerCommandLine(commandLine);
+    }
+    // Qt reads no further than "--": what follows is the folder, whatever it looks like.
+    int qtArgc = commandLine.qtArgumentCount;
+    if (!tagwell::ui::displayUsable(qtArgc, argv)) {
         std::fputs(tagwell::ui::noDisplayMessage(), stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, argv);
     tagwell::ui::keepWorkerThreads();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tagwell.Tagwell"));
     tagwell::ui::Form1 window;
+    if (!commandLine.folder.isEmpty())
+        window.openFolder(tagwell::decodeFileName(commandLine.folder));
     window.show();
     return app.exec();
 }

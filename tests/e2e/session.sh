@@ -54,9 +54,11 @@ xvfb_named() {
     [ -s "$work/display" ]
 }
 
-# Starts tagwell ($1) from the folder $2.
+# Starts tagwell ($1) from the folder $2, with the arguments after them.
 start_tagwell() {
-    (cd "$2" && exec "$1") >"$work/tagwell.log" 2>&1 &
+    local program=$1 folder=$2
+    shift 2
+    (cd "$folder" && exec "$program" "$@") >"$work/tagwell.log" 2>&1 &
     tagwell_pid=$!
 }
 
