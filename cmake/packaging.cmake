@@ -24,9 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows' preferred font is DejaVu Sans Condensed; the Wayland platform plugin lets the
-# program run on a Wayland desktop without XWayland.
+# program run on a Wayland desktop without XWayland, and Qt's own translations translate its
+# dialogs (the folder chooser) and standard buttons.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-extra)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 if(UNIX AND NOT APPLE)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form1.h"
 #include "display.h"
+#include "translators.h"
 #include "workerthreads.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    tagwell::installTranslators();
     tagwell::ui::keepWorkerThreads();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tagwell.Tagwell"));
     tagwell::ui::Form1 window;
