@@ -5,6 +5,7 @@
 // names) are not the program's and are not read.
 #include "Form1.h"
 #include "codebox.h"
+#include "fixtures.h"
 #include "foldermessages.h"
 #include "frmAbout.h"
 #include "frmHowTo.h"
@@ -17,8 +18,6 @@
 #include "tagwell.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,7 +28,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -224,26 +222,11 @@ void TestPseudoTranslation::contextMenus()
     QVERIFY(box);
     box->window()->show();
     QVERIFY(QTest::qWaitForWindowExposed(box->window()));
-    // The menu is read while it is shown, from the loop that shows it, and then closed.
     ShownTexts texts;
-    bool seen = false;
-    QTimer reader;
-    reader.setInterval(20);
-    connect(&reader, &QTimer::timeout, this, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            texts.addMenu(menu);
-            seen = true;
-            menu->close();
-        }
-    });
-    reader.start();
-    // A scroll area takes the mouse's context menu event on its viewport.
-    auto *area = qobject_cast<QAbstractScrollArea *>(box);
-    QWidget *target = area ? area->viewport() : box;
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            target->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(target, &event);
-    QTRY_VERIFY_WITH_TIMEOUT(seen, 5000);
+    const QStringList entries = fixtures::contextMenuEntries(box);
+    QVERIFY(!entries.isEmpty());
+    for (const QString &entry : entries)
+        texts.add(box, "context menu", entry);
     box->window()->hide();
     VERIFY_ALL_BRACKETED(texts);
 }
