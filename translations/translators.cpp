@@ -83,11 +83,8 @@ QStringList userLanguages()
 
 InstalledTranslators installTranslators(const QStringList &languages, const QString &folder)
 {
+    // A translator removes itself from the application as it is destroyed.
     Installed &state = installed();
-    for (QTranslator *translator : { state.tagwell.get(), state.qt.get() }) {
-        if (translator)
-            QCoreApplication::removeTranslator(translator);
-    }
     state = Installed{};
 
     InstalledTranslators result;
