@@ -5,9 +5,13 @@
 #include "messages.h"
 #include "output.h"
 #include "tagwell.h"
+#include "translators.h"
 #include "version.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +54,15 @@ int tagwellPrintMain(int argc, char *argv[])
 int main(int argc, char *argv[])
 #endif
 {
+    // The messages in the user's language. Qt sees only the program's name: the arguments are
+    // read below, as bytes, and none of them is Qt's.
+    int qtArgc = 1;
+    char *qtArgv[] = { argv[0], nullptr };
+    std::optional<tagwellprint::ClosedStandardDescriptors> held(std::in_place);
+    const QCoreApplication application(qtArgc, qtArgv);
+    tagwell::installTranslators();
+    held.reset();
+
     // Arguments are bytes: they are read from argv through the file-name codec, never through a
     // locale's decoder, which would replace or drop some of them.
     const tagwellprint::ArgumentReading reading = tagwellprint::readArguments(argc, argv);

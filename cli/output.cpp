@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <unistd.h>
 #ifndef Q_OS_WIN
+# include <fcntl.h>
 # include <poll.h>
 #endif
 
@@ -41,6 +42,25 @@ int closeOutput(int fd)
     if (::close(fd) != 0 && errno != EINTR)
         return errno;
     return 0;
+}
+
+ClosedStandardDescriptors::ClosedStandardDescriptors()
+{
+#ifndef Q_OS_WIN
+    // open() takes the lowest free descriptor: the closed one, as the lower ones are open.
+    for (int fd = 0; fd < 3; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            m_held[fd] = ::open("/dev/null", O_RDONLY | O_CLOEXEC) == fd;
+    }
+#endif
+}
+
+ClosedStandardDescriptors::~ClosedStandardDescriptors()
+{
+    for (int fd = 0; fd < 3; ++fd) {
+        if (m_held[fd])
+            ::close(fd);
+    }
 }
 
 } // namespace tagwellprint

@@ -15,4 +15,19 @@ namespace tagwellprint {
 // Closes `fd`; gives 0, or the errno of a close that reports an earlier write as failed.
 [[nodiscard]] int closeOutput(int fd);
 
+// While it lives, the standard descriptors that were closed are held open on /dev/null, so that
+// a descriptor that Qt opens for itself (its event loop's) never becomes standard output; they
+// are closed again at its end, and writes to them fail as before.
+class ClosedStandardDescriptors
+{
+public:
+    ClosedStandardDescriptors();
+    ~ClosedStandardDescriptors();
+    ClosedStandardDescriptors(const ClosedStandardDescriptors &) = delete;
+    ClosedStandardDescriptors &operator=(const ClosedStandardDescriptors &) = delete;
+
+private:
+    bool m_held[3] = {};
+};
+
 } // namespace tagwellprint

@@ -24,9 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows' preferred font is DejaVu Sans Condensed; the Wayland platform plugin lets the
-# program run on a Wayland desktop without XWayland.
+# program run on a Wayland desktop without XWayland, and Qt's own translations translate its
+# dialogs (the folder chooser) and standard buttons.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-extra)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # "cpack -G RPM" makes tagwell-VERSION-1.ARCH.rpm of the same files, for Fedora and its kin.
@@ -46,6 +47,7 @@ set(CPACK_RPM_PACKAGE_REQUIRES "qt6-qtbase-gui, dejavu-sans-fonts")
 # CPack has no variable for Recommends or Packager; these lines go among the package's tags. The
 # build-id links under /usr/lib/.build-id belong with debug packages, which there are none of.
 set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: qt6-qtwayland
+Recommends: qt6-qttranslations
 Packager: ${CPACK_PACKAGE_CONTACT}
 %define _build_id_links none")
 # The folders that the file system, the icon theme and bash-completion own are not ours.

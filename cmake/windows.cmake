@@ -48,6 +48,18 @@ foreach(dll libgcc_s_seh-1 libstdc++-6 libssp-0 libwinpthread-1)
     list(APPEND runtime ${${dll}_path})
 endforeach()
 install(FILES ${runtime} DESTINATION .)
+# Qt's own translations (its dialogs, its standard buttons) in the languages the programs speak,
+# from the build machine's Qt of the same version: the programs look in translations\ beside
+# them.
+set(qt_translations ${QT_HOST_PATH}/share/qt6/translations)
+foreach(language IN LISTS TAGWELL_LANGUAGES)
+    if(EXISTS ${qt_translations}/qtbase_${language}.qm)
+        install(FILES ${qt_translations}/qtbase_${language}.qm DESTINATION translations)
+    else()
+        message(WARNING "Qt's ${language} translation (qtbase_${language}.qm) is not in "
+            "${qt_translations}: install qt6-translations-l10n")
+    endif()
+endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt DESTINATION . RENAME LICENCE.txt)
 
 # A 64-bit installer (the 32-bit stub runs, installs nothing and exits 0 where Wine is 64-bit

@@ -609,19 +609,19 @@ QMenu *CodeBox::createStandardContextMenu(QWidget *parent)
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, [this, handler] { runGuarded(handler); });
     };
-    add("edit-undo", QStringLiteral("&Undo"), QKeySequence::Undo, canUndo(), [this] { undo(); });
-    add("edit-redo", QStringLiteral("&Redo"), QKeySequence::Redo, canRedo(), [this] { redo(); });
+    // The entries' access keys differ from each other.
+    add("edit-undo", tr("&Undo"), QKeySequence::Undo, canUndo(), [this] { undo(); });
+    add("edit-redo", tr("&Redo"), QKeySequence::Redo, canRedo(), [this] { redo(); });
     menu->addSeparator();
-    add("edit-cut", QStringLiteral("Cu&t"), QKeySequence::Cut, hasSelection(), [this] { cut(); });
-    add("edit-copy", QStringLiteral("&Copy"), QKeySequence::Copy, hasSelection(),
-        [this] { copy(); });
+    add("edit-cut", tr("Cu&t"), QKeySequence::Cut, hasSelection(), [this] { cut(); });
+    add("edit-copy", tr("&Copy"), QKeySequence::Copy, hasSelection(), [this] { copy(); });
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
-    add("edit-paste", QStringLiteral("&Paste"), QKeySequence::Paste,
-        clipboard && clipboard->hasText(), [this] { paste(); });
-    add("edit-delete", QStringLiteral("Delete"), QKeySequence::UnknownKey, hasSelection(),
+    add("edit-paste", tr("&Paste"), QKeySequence::Paste, clipboard && clipboard->hasText(),
+        [this] { paste(); });
+    add("edit-delete", tr("Delete"), QKeySequence::UnknownKey, hasSelection(),
         [this] { deleteSelection(); });
     menu->addSeparator();
-    add("select-all", QStringLiteral("Select All"), QKeySequence::SelectAll, !store().isEmpty(),
+    add("select-all", tr("Select All"), QKeySequence::SelectAll, !store().isEmpty(),
         [this] { selectAll(); });
     return menu;
 }

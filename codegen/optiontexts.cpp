@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "optiontexts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -106,17 +108,20 @@ BreakNumberReading acceptBreakNumber(QStringView text)
 
 QString negativeBreakNumberMessage()
 {
-    return QStringLiteral("You cannot choose a negative number");
+    //: Refuses a Break number (Options window and tagwell-print --break)
+    return QCoreApplication::translate("tagwell", "You cannot choose a negative number");
 }
 
 QString invalidBreakNumberMessage()
 {
-    return QStringLiteral("The break number must be a number, such as 0 or 4");
+    return QCoreApplication::translate("tagwell",
+                                       "The break number must be a number, such as 0 or 4");
 }
 
 QString outOfRangeBreakNumberMessage()
 {
-    return QStringLiteral("The break number must be from 0 to %1.")
+    //: %1 is the largest Break number, 32767
+    return QCoreApplication::translate("tagwell", "The break number must be from 0 to %1.")
             .arg(std::numeric_limits<qint16>::max());
 }
 

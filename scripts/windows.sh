@@ -30,10 +30,11 @@ install_missing() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
         install -y -qq --no-install-recommends "${missing[@]}"
 }
-# dpkg-dev unpacks the source package; the host's Qt gives the build tools (moc, rcc, uic).
+# dpkg-dev unpacks the source package; the host's Qt gives the build tools (moc, rcc, uic, and
+# lupdate and lrelease for the translations) and Qt's own translations, which the package ships.
 install_missing g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
     wine64 wine fonts-wine nsis dpkg-dev xz-utils cmake ninja-build qt6-base-dev qt6-base-dev-tools \
-    xvfb xauth xdotool
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n xvfb xauth xdotool
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tagwell
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)

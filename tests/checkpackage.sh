@@ -58,7 +58,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 grep -Eq '(^|, )fonts-dejavu-extra(,|$)' <<<"$(field Depends)" || fail "Depends: $(field Depends)"
 grep -Eq '(^|, )libqt6widgets6 ' <<<"$(field Depends)" \
     || fail "Depends has no library worked out from the programs: $(field Depends)"
-[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n" ] || fail "Recommends: $(field Recommends)"
 
 dpkg-deb -x "$deb" "$work/root"
 # The version comes from project(); the records written by hand must name it when it changes.

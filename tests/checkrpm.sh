@@ -59,7 +59,7 @@ requires=$(rpm -qpR "$rpm" 2>/dev/null)
 for needed in qt6-qtbase-gui dejavu-sans-fonts 'libQt6Widgets.so.6()(64bit)'; do
     grep -Fxq "$needed" <<<"$requires" || fail "Requires lacks $needed: $requires"
 done
-[ "$(rpm -qp --recommends "$rpm" 2>/dev/null)" = qt6-qtwayland ] \
+[ "$(rpm -qp --recommends "$rpm" 2>/dev/null | sort | tr '\n' ' ')" = "qt6-qttranslations qt6-qtwayland " ] \
     || fail "Recommends: $(rpm -qp --recommends "$rpm" 2>/dev/null)"
 
 mkdir "$work/root"

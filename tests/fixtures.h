@@ -40,7 +40,12 @@
 # include "filelistbox.h"
 
 # include <QAbstractItemModel>
+# include <QAbstractScrollArea>
+# include <QApplication>
+# include <QContextMenuEvent>
+# include <QMenu>
 # include <QPlainTextEdit>
+# include <QTimer>
 
 # include <memory>
 #endif
@@ -191,6 +196,38 @@ inline void insertRun(tagwell::ui::CodeBox &box, QStringView run)
     box->setTabChangesFocus(true);
     box->resize(size);
     return box;
+}
+
+// The entries of the context menu that a right click opens on `box` (a shown control), read
+// while the menu is shown, as one that exec() runs returns only when it closes; the menu is then
+// closed. Empty when no menu opened within five seconds.
+[[nodiscard]] inline QStringList contextMenuEntries(QWidget *box)
+{
+    QStringList entries;
+    bool seen = false;
+    QTimer reader;
+    reader.setInterval(20);
+    QObject::connect(&reader, &QTimer::timeout, box, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            const QList<QAction *> actions = menu->actions();
+            for (const QAction *action : actions) {
+                if (!action->isSeparator())
+                    entries.append(action->text());
+            }
+            seen = true;
+            menu->close();
+        }
+    });
+    reader.start();
+    // A scroll area takes the mouse's context menu event on its viewport.
+    auto *area = qobject_cast<QAbstractScrollArea *>(box);
+    QWidget *target = area ? area->viewport() : box;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &event);
+    if (!QTest::qWaitFor([&] { return seen; }, 5000))
+        return {};
+    return entries;
 }
 #endif
 

@@ -5,6 +5,7 @@
 #include "frmOptions.h"
 #include "metrics.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,10 @@
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTranslator>
+
+#include <map>
+#include <memory>
 
 using namespace tagwell::ui;
 
@@ -77,16 +82,20 @@ QString misfit(QWidget *control)
     return QString();
 }
 
-// Why the Break number field does not lie over the sentence's blanks, or the empty text.
+// Why the Break number field does not lie over the sentence's run of blanks, or the empty text.
 QString breakFieldMisfit(QWidget *options)
 {
     const auto *label = options->findChild<QLabel *>("Label2");
     const auto *field = options->findChild<QLineEdit *>("txtBreakNumber");
     const QFontMetrics metrics = label->fontMetrics();
+    const QString sentence = label->text();
+    const BlankRun run = fieldBlanks(sentence);
+    if (run.length == 0)
+        return QStringLiteral("no run of blanks for the field in \"%1\"").arg(sentence);
     const int textLeft = label->x() + label->contentsRect().x();
-    const int blanksStart = textLeft + metrics.horizontalAdvance(breakSentenceStart);
+    const int blanksStart = textLeft + metrics.horizontalAdvance(sentence.left(run.start));
     const int blanksEnd =
-            textLeft + metrics.horizontalAdvance(breakSentenceStart + QString(10, u' '));
+            textLeft + metrics.horizontalAdvance(sentence.left(run.start + run.length));
     if (field->x() >= blanksStart && field->x() + field->width() <= blanksEnd)
         return QString();
     return QStringLiteral("field %1..%2, blanks %3..%4")
@@ -112,6 +121,37 @@ bool someSizeCoversTheBlanks(QWidget *options)
     return found;
 }
 
+// The four windows, made while `translator` (if any) is installed, so that they show its texts.
+struct Windows
+{
+    explicit Windows(QTranslator *translator)
+    {
+        if (translator)
+            QCoreApplication::installTranslator(translator);
+        form = std::make_unique<Form1>();
+        all = { form.get(), form->options(), form->howTo(), new frmAbout(form.get()) };
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+    }
+    std::unique_ptr<Form1> form;
+    QList<QWidget *> all;
+};
+
+// The languages that the programs embed, by name ("de"), with their translations.
+QList<std::pair<QString, std::shared_ptr<QTranslator>>> embeddedLanguages()
+{
+    QList<std::pair<QString, std::shared_ptr<QTranslator>>> languages;
+    const QStringList files =
+            QDir(QStringLiteral(":/i18n")).entryList({ QStringLiteral("tagwell_*.qm") });
+    for (const QString &file : files) {
+        auto translator = std::make_shared<QTranslator>();
+        if (!translator->load(file, QStringLiteral(":/i18n")))
+            continue;
+        languages.append({ file.mid(8).chopped(3), translator });
+    }
+    return languages;
+}
+
 } // namespace
 
 class TestMetrics : public QObject
@@ -123,14 +163,20 @@ private slots:
     void twipsToPixels();
     void captionsFit_data();
     void captionsFit();
+    void captionsFitInEveryLanguage_data();
+    void captionsFitInEveryLanguage();
     void breakNumberFieldCoversTheBlanks();
     void fontChoice();
+    void captionTableMatchesTheWindows_data();
     void captionTableMatchesTheWindows();
     void menusUseTheDesktopMenuFont();
 
 private:
     std::unique_ptr<Form1> m_form;
     QList<QWidget *> m_windows;
+    // The windows in each embedded language and in the pseudo-translation, made once.
+    std::map<QString, std::unique_ptr<Windows>> m_translated;
+    std::shared_ptr<QTranslator> m_pseudo;
 };
 
 void TestMetrics::initTestCase()
@@ -167,6 +213,45 @@ void TestMetrics::captionsFit()
     QCOMPARE(control->font().family(), windowFont().family());
     const QString problem = misfit(control);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestMetrics::captionsFitInEveryLanguage_data()
+{
+    // A translated caption must fit its control in the same font as the English one: a
+    // translation that does not fit is the translation's fault, as the windows keep their
+    // geometry.
+    QTest::addColumn<QWidget *>("control");
+    const auto languages = embeddedLanguages();
+    QVERIFY(!languages.isEmpty());
+    for (const auto &[language, translator] : languages) {
+        auto &windows = m_translated[language];
+        windows = std::make_unique<Windows>(translator.get());
+        for (QWidget *window : windows->all) {
+            for (QWidget *control : captioned(window)) {
+                QTest::addRow("%s %s %s", qPrintable(language), qPrintable(window->objectName()),
+                              qPrintable(control->objectName()))
+                        << control;
+            }
+        }
+    }
+}
+
+void TestMetrics::captionsFitInEveryLanguage()
+{
+    QFETCH(QWidget *, control);
+    QCOMPARE(control->font().family(), windowFont().family());
+    const QString problem = misfit(control);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    if (control->objectName() == QLatin1String("Label2")
+        && control->window()->objectName() == QLatin1String("frmOptions")) {
+        QWidget *options = control->window();
+        const QString field = breakFieldMisfit(options);
+#ifdef Q_OS_WIN
+        if (!field.isEmpty() && !someSizeCoversTheBlanks(options))
+            QSKIP("the dialog face has no size at which the blanks lie under the field");
+#endif
+        QVERIFY2(field.isEmpty(), qPrintable(field));
+    }
 }
 
 void TestMetrics::breakNumberFieldCoversTheBlanks()
@@ -244,11 +329,34 @@ void TestMetrics::fontChoice()
     QVERIFY2(!problems.isEmpty(), "half a pixel larger would fit too");
 }
 
+void TestMetrics::captionTableMatchesTheWindows_data()
+{
+    // The pseudo-translation changes every caption: the table must translate each in the
+    // window's own context.
+    QTest::addColumn<QString>("language");
+    QTest::newRow("untranslated") << QString();
+    QTest::newRow("pseudo-translation") << QStringLiteral("pseudo");
+}
+
 void TestMetrics::captionTableMatchesTheWindows()
 {
+    QFETCH(QString, language);
+    QList<QWidget *> windows = m_windows;
     QList<CaptionedControl> table = captionedControls();
+    if (!language.isEmpty()) {
+        if (!m_pseudo) {
+            m_pseudo = std::make_shared<QTranslator>();
+            QVERIFY(m_pseudo->load(QStringLiteral(TAGWELL_PSEUDO_QM)));
+            m_translated[language] = std::make_unique<Windows>(m_pseudo.get());
+        }
+        windows = m_translated[language]->all;
+        QCoreApplication::installTranslator(m_pseudo.get());
+        table = captionedControls();
+        QCoreApplication::removeTranslator(m_pseudo.get());
+        QVERIFY(table.front().caption.startsWith(u'['));
+    }
     QStringList missing;
-    for (QWidget *window : m_windows) {
+    for (QWidget *window : windows) {
         for (QWidget *control : captioned(window)) {
             CaptionedControl::Kind kind = CaptionedControl::Kind::Label;
             QString caption;

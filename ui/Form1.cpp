@@ -93,20 +93,25 @@ void Form1::createControls()
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
+    //: Frame caption; the frame is 121 px wide.
     Frame1 = placeChild<QGroupBox>(client, "Frame1", twipsRect(0, 120, 1815, 2895),
-                                   QStringLiteral("Image List"));
+                                   tr("Image List"));
     File1 = placeChild<FileListBox>(Frame1, "File1", twipsRect(120, 240, 1575, 2040));
+    //: Button that writes the tags into the code box; 73 px wide.
     Command1 = placeChild<PushButton>(Frame1, "Command1", twipsRect(360, 2520, 1095, 255),
-                                      QStringLiteral("Print Code"));
+                                      tr("Print Code"));
 
+    //: Frame caption; the frame is 249 px wide.
     Frame3 = placeChild<QGroupBox>(client, "Frame3", twipsRect(1920, 120, 3735, 615),
-                                   QStringLiteral("Image Folder"));
+                                   tr("Image Folder"));
     Text2 = placeChild<TextField>(Frame3, "Text2", twipsRect(120, 240, 2415, 285));
+    //: Button that opens the folder chooser; 65 px wide.
     Command3 = placeChild<PushButton>(Frame3, "Command3", twipsRect(2640, 240, 975, 255),
-                                      QStringLiteral("Browse..."));
+                                      tr("Browse..."));
 
+    //: Frame caption over the code box; the frame is 249 px wide.
     Frame2 = placeChild<QGroupBox>(client, "Frame2", twipsRect(1920, 840, 3735, 2175),
-                                   QStringLiteral("Html Code"));
+                                   tr("Html Code"));
     Text1 = placeChild<CodeBox>(Frame2, "Text1", twipsRect(120, 240, 3495, 1455));
     // A window activated again, a menu closed or the menu bar left (Alt, then Alt or Escape)
     // gives a control no focus event on the platform the program comes from.
@@ -118,10 +123,12 @@ void Form1::createControls()
     connect(Text1, &CodeBox::outOfMemory, this,
             [this] { reportMemoryShort(this, MemoryAction::EditCode); });
 
+    //: Button; 105 px wide.
     Command2 = placeChild<PushButton>(Frame2, "Command2", twipsRect(240, 1800, 1575, 255),
-                                      QStringLiteral("Copy To Clipboard"));
+                                      tr("Copy To Clipboard"));
+    //: Button that empties the code box; 97 px wide.
     Command4 = placeChild<PushButton>(Frame2, "Command4", twipsRect(2040, 1800, 1455, 255),
-                                      QStringLiteral("Clear Code"));
+                                      tr("Clear Code"));
 
     const QList<QWidget *> tabOrder{ File1, Command1, Text2, Command3, Text1, Command2, Command4 };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
@@ -133,12 +140,15 @@ void Form1::createControls()
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 
     // Names for screen readers, which cannot tell which frame holds a control.
-    File1->setAccessibleName(QStringLiteral("Image List"));
-    File1->setAccessibleDescription(QStringLiteral("The GIF pictures of the image folder"));
-    Text2->setAccessibleName(QStringLiteral("Image Folder"));
-    Text2->setAccessibleDescription(
-            QStringLiteral("The folder whose GIF pictures Print Code turns into tags"));
-    Text1->setAccessibleName(QStringLiteral("Html Code"));
+    // Heard, not shown: no width limit, hence a translation apart from the captions'.
+    //: Screen reader's name of the image list.
+    File1->setAccessibleName(tr("Image List", "accessible name"));
+    File1->setAccessibleDescription(tr("The GIF pictures of the image folder"));
+    //: Screen reader's name of the folder box.
+    Text2->setAccessibleName(tr("Image Folder", "accessible name"));
+    Text2->setAccessibleDescription(tr("The folder whose GIF pictures Print Code turns into tags"));
+    //: Screen reader's name of the code box.
+    Text1->setAccessibleName(tr("Html Code", "accessible name"));
 }
 
 void Form1::createMenu()
@@ -160,19 +170,27 @@ void Form1::createMenu()
         return action;
     };
 
-    mnuFile = addMenu("mnuFile", QStringLiteral("&File"));
-    mnuFileExit =
-            addItem(mnuFile, "mnuFileExit", QStringLiteral("&Exit"), &Form1::mnuFileExit_Click);
-    mnuEdit = addMenu("mnuEdit", QStringLiteral("&Edit"));
-    mnuEditClearCode = addItem(mnuEdit, "mnuEditClearCode", QStringLiteral("&Clear Code"),
-                               &Form1::mnuEditClearCode_Click);
-    mnuOptions =
-            addItem(mnuEdit, "mnuOptions", QStringLiteral("&Options"), &Form1::mnuOptions_Click);
-    mnuHelp = addMenu("mnuHelp", QStringLiteral("&Help"));
-    mnuHelpHowto = addItem(mnuHelp, "mnuHelpHowto", QStringLiteral("H&ow to use Tagwell"),
-                           &Form1::mnuHelpHowto_Click);
-    mnuHelpAbout = addItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Tagwell"),
-                           &Form1::mnuHelpAbout_Click);
+    // The access keys (&) of the three menus differ from each other, and so do those of the
+    // entries of one menu.
+    //: Menu bar
+    mnuFile = addMenu("mnuFile", tr("&File"));
+    //: File menu
+    mnuFileExit = addItem(mnuFile, "mnuFileExit", tr("&Exit"), &Form1::mnuFileExit_Click);
+    //: Menu bar
+    mnuEdit = addMenu("mnuEdit", tr("&Edit"));
+    //: Edit menu: empties the code box
+    mnuEditClearCode =
+            addItem(mnuEdit, "mnuEditClearCode", tr("&Clear Code"), &Form1::mnuEditClearCode_Click);
+    //: Edit menu: opens the Options window
+    mnuOptions = addItem(mnuEdit, "mnuOptions", tr("&Options"), &Form1::mnuOptions_Click);
+    //: Menu bar
+    mnuHelp = addMenu("mnuHelp", tr("&Help"));
+    //: Help menu: opens the How To window
+    mnuHelpHowto =
+            addItem(mnuHelp, "mnuHelpHowto", tr("H&ow to use Tagwell"), &Form1::mnuHelpHowto_Click);
+    //: Help menu: opens the About window
+    mnuHelpAbout =
+            addItem(mnuHelp, "mnuHelpAbout", tr("&About Tagwell"), &Form1::mnuHelpAbout_Click);
 }
 
 frmOptions *Form1::options()
@@ -338,9 +356,9 @@ void Form1::Command3_Click()
 
 void Form1::chooseFolder()
 {
+    //: Title of the folder chooser
     Text2->setText(PickFolder(
-            this, QStringLiteral("Select the folder containing the pictures to be converted."),
-            Text2->text()));
+            this, tr("Select the folder containing the pictures to be converted."), Text2->text()));
     const ImageListing listing = setImageFolder(Text2->text());
     // A cancelled choice leaves the box empty, which needs no message.
     if (!listing.ok() && !Text2->text().isEmpty())

@@ -50,7 +50,7 @@ frmAbout::frmAbout(QWidget *parent)
                       | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tagwell"));
+    setWindowTitle(tr("About %1").arg(applicationTitle()));
     setWindowIcon(applicationIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(windowFont());
@@ -61,20 +61,25 @@ frmAbout::frmAbout(QWidget *parent)
     Frame1 = placeChild<QGroupBox>(this, "Frame1", twipsRect(120, 0, 2895, 1455));
     Picture1 = placePicture(Frame1, "Picture1", twipsRect(120, 240, 765, 735),
                             QStringLiteral(":/about-picture.png"), true);
-    lblTitle = placeLabel(Frame1, "lblTitle", twipsRect(960, 360, 1845, 240),
-                          QStringLiteral("Html Tagwell"), true);
+    //: The program's full name, as a title; 123 px wide. Usually kept as it is.
+    lblTitle = placeLabel(Frame1, "lblTitle", twipsRect(960, 360, 1845, 240), tr("Html Tagwell"),
+                          true);
+    //: %1 is the version number, such as 1.0; the label is 59 px wide.
     lblVersion = placeLabel(Frame1, "lblVersion", twipsRect(960, 600, 885, 225),
-                            QStringLiteral("Version " TAGWELL_VERSION));
+                            tr("Version %1").arg(QStringLiteral(TAGWELL_VERSION)));
+    //: Under the version: anyone may pass the program on; 91 px wide.
     lblDescription = placeLabel(Frame1, "lblDescription", twipsRect(960, 840, 1365, 210),
-                                QStringLiteral("Free to share"), true);
-    Label1 = placeLabel(Frame1, "Label1", twipsRect(360, 1080, 615, 255), QStringLiteral("From"));
+                                tr("Free to share"), true);
+    //: Starts the line "From [a heart] the Tagwell team", read as "made with love by": the
+    //: label is 41 px wide and stands left of the heart.
+    Label1 = placeLabel(Frame1, "Label1", twipsRect(360, 1080, 615, 255), tr("From"));
     Picture2 = placePicture(Frame1, "Picture2", twipsRect(960, 1080, 255, 255),
                             QStringLiteral(":/about-heart.png"), false);
-    Label2 = placeLabel(Frame1, "Label2", twipsRect(1200, 1080, 1455, 255),
-                        QStringLiteral("the Tagwell team"));
+    //: Ends the line "From [a heart] the Tagwell team", right of the heart; 97 px wide.
+    Label2 = placeLabel(Frame1, "Label2", twipsRect(1200, 1080, 1455, 255), tr("the Tagwell team"));
 
-    cmdOk = placeChild<PushButton>(this, "cmdOk", twipsRect(1200, 1560, 735, 255),
-                                   QStringLiteral("Ok"));
+    //: Button that closes the window; 49 px wide.
+    cmdOk = placeChild<PushButton>(this, "cmdOk", twipsRect(1200, 1560, 735, 255), tr("Ok"));
     cmdOk->setFocus();
     connect(cmdOk, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
@@ -83,7 +88,8 @@ frmAbout::frmAbout(QWidget *parent)
 
 void frmAbout::Form_Load()
 {
-    setWindowTitle(QStringLiteral("About ") + applicationTitle());
+    //: Window title; %1 is the program's name, Tagwell.
+    setWindowTitle(tr("About %1").arg(applicationTitle()));
 }
 
 void frmAbout::keyPressEvent(QKeyEvent *event)

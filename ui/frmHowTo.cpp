@@ -17,7 +17,8 @@ frmHowTo::frmHowTo(QWidget *parent)
                       | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmHowTo"));
-    setWindowTitle(QStringLiteral("How To Use Tagwell"));
+    //: Window title
+    setWindowTitle(tr("How To Use Tagwell"));
     setWindowIcon(applicationIcon());
     setFont(windowFont());
     resize(twipsSize(4680, 2250));
@@ -26,10 +27,11 @@ frmHowTo::frmHowTo(QWidget *parent)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
     Text1->setPlainText(guideText());
-    Text1->setAccessibleName(QStringLiteral("How To Use Tagwell"));
+    //: Screen reader's name of the guide's text
+    Text1->setAccessibleName(tr("How To Use Tagwell", "accessible name"));
 
-    Command1 = placeChild<PushButton>(this, "Command1", twipsRect(1680, 1920, 1215, 315),
-                                      QStringLiteral("Ok"));
+    //: Button that closes the window; 81 px wide.
+    Command1 = placeChild<PushButton>(this, "Command1", twipsRect(1680, 1920, 1215, 315), tr("Ok"));
     setTabOrder(Text1, Command1);
 
     connect(Command1, &QPushButton::clicked, this, &frmHowTo::Command1_Click);
@@ -37,34 +39,50 @@ frmHowTo::frmHowTo(QWidget *parent)
 
 QString frmHowTo::guideText()
 {
-    static const char16_t *const lines[] = {
-        u"A quick guide to using Tagwell:",
-        u" ",
-        u"1) Click the BROWSE button to select the folder in which the ",
-        u"pictures you want to code are stored.",
-        u" ",
-        u"2) The images will be listed in the Image List. Click on PRINT ",
-        u"CODE to convert the images into code.",
-        u" ",
-        u"3) Once the images are coded, click on COPY TO ",
-        u"CLIPBOARD to copy the code. Now you are ready to paste ",
-        u"the code directly into your HTML document.",
-        u" ",
-        u"Options:",
-        u"       If the images you are using are in a folder on your ftp ",
-        u"server, or you are linking to them from another web site, then ",
-        u"enter any file location that you would need to appear before ",
-        u"the image name. Example: If the file is in Images/Folder1, ",
-        u"then you would put  Images/Folder1/ into the File Location ",
-        u"box.",
-        u" ",
-        // One line of the text, split only here.
-        (u"       To set the number of images displayed in each row on your web site, enter the "
-         u"number of images that should appear in a row into the Break Number box."),
+    // The guide's paragraphs, each translated whole; a line ends where the window's text breaks
+    // it, and " " stands for the blank line between paragraphs.
+    static const char *const paragraphs[] = {
+        QT_TR_NOOP("A quick guide to using Tagwell:"),
+        " ",
+        //: Lines end at about 60 characters, as the box is 313 px wide; BROWSE is the Browse...
+        //: button, in capitals.
+        QT_TR_NOOP("1) Click the BROWSE button to select the folder in which the \n"
+                   "pictures you want to code are stored."),
+        " ",
+        //: PRINT CODE is the Print Code button, in capitals.
+        QT_TR_NOOP("2) The images will be listed in the Image List. Click on PRINT \n"
+                   "CODE to convert the images into code."),
+        " ",
+        //: COPY TO CLIPBOARD is the Copy To Clipboard button, in capitals.
+        QT_TR_NOOP("3) Once the images are coded, click on COPY TO \n"
+                   "CLIPBOARD to copy the code. Now you are ready to paste \n"
+                   "the code directly into your HTML document."),
+        " ",
+        //: Heading of the paragraphs about the Options window
+        QT_TR_NOOP("Options:"),
+        //: File Location is the Options window's box of that name.
+        QT_TR_NOOP("       If the images you are using are in a folder on your ftp \n"
+                   "server, or you are linking to them from another web site, then \n"
+                   "enter any file location that you would need to appear before \n"
+                   "the image name. Example: If the file is in Images/Folder1, \n"
+                   "then you would put  Images/Folder1/ into the File Location \n"
+                   "box."),
+        " ",
+        //: One line of the text, which the box wraps; Break Number is the Options window's
+        //: field.
+        QT_TR_NOOP("       To set the number of images displayed in each row on your web site, "
+                   "enter the number of images that should appear in a row into the Break Number "
+                   "box."),
     };
     QString text;
-    for (const char16_t *line : lines)
-        text += QString::fromUtf16(line) + QStringLiteral("\r\n");
+    for (const char *paragraph : paragraphs) {
+        const QString translated = paragraph[0] == ' ' && paragraph[1] == '\0'
+                ? QString::fromLatin1(paragraph)
+                : tr(paragraph);
+        const QStringList lines = translated.split(u'\n');
+        for (const QString &line : lines)
+            text += line + QStringLiteral("\r\n");
+    }
     return text;
 }
 

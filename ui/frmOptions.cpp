@@ -21,40 +21,52 @@ frmOptions::frmOptions(QWidget *parent)
                       | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    //: Window title
+    setWindowTitle(tr("Options"));
     setWindowIcon(applicationIcon());
     setFont(windowFont());
     resize(twipsSize(3375, 2085));
 
+    //: Frame caption over the text put before every image name; the frame is 209 px wide.
     Frame1 = placeChild<QGroupBox>(this, "Frame1", twipsRect(120, 0, 3135, 975),
-                                   QStringLiteral("File location"));
+                                   tr("File location"));
     txtFileLocation =
             placeChild<LineField>(Frame1, "txtFileLocation", twipsRect(120, 240, 2895, 285));
+    //: An example of a File location, under its box; the label is 129 px wide. The path
+    //: itself may be translated too, with a slash at its end.
     Label1 = placeChild<QLabel>(Frame1, "Label1", twipsRect(120, 600, 1935, 255),
-                                QStringLiteral("Example - images/animals/"));
+                                tr("Example - images/animals/"));
 
+    //: Frame caption: the line break tag put after a number of images; 209 px wide.
     Frame2 = placeChild<QGroupBox>(this, "Frame2", twipsRect(120, 1080, 3135, 615),
-                                   QStringLiteral("Break <BR>"));
+                                   tr("Break <BR>"));
     // The field lies over the label's run of blanks, so that the two read as one sentence.
+    //: One sentence with the Break number field in it: the 25 px wide field is drawn over the
+    //: run of blanks, 112 px from the label's left edge, so that run must reach from before
+    //: 112 px to past 137 px (add or remove blanks). The label is 193 px wide.
     Label2 = placeChild<QLabel>(Frame2, "Label2", twipsRect(120, 240, 2895, 255),
-                                QStringLiteral("Insert <BR> after every          images."));
+                                tr("Insert <BR> after every          images."));
     Label2->setTextFormat(Qt::PlainText);
     txtBreakNumber =
             placeChild<QLineEdit>(Frame2, "txtBreakNumber", twipsRect(1800, 240, 375, 285));
     txtBreakNumber->setMaxLength(3);
     txtBreakNumber->raise();
 
-    cmdOptionsOk = placeChild<PushButton>(this, "cmdOptionsOk", twipsRect(480, 1800, 975, 255),
-                                          QStringLiteral("Ok"));
-    Command1 = placeChild<PushButton>(this, "Command1", twipsRect(1920, 1800, 975, 255),
-                                      QStringLiteral("Clear"));
+    //: Button that closes the window; 65 px wide.
+    cmdOptionsOk =
+            placeChild<PushButton>(this, "cmdOptionsOk", twipsRect(480, 1800, 975, 255), tr("Ok"));
+    //: Button that empties both boxes; 65 px wide.
+    Command1 =
+            placeChild<PushButton>(this, "Command1", twipsRect(1920, 1800, 975, 255), tr("Clear"));
 
-    txtFileLocation->setAccessibleName(QStringLiteral("File location"));
+    //: Screen reader's name of the File location box.
+    txtFileLocation->setAccessibleName(tr("File location", "accessible name"));
     txtFileLocation->setAccessibleDescription(
-            QStringLiteral("Put before every image name, for example images/animals/"));
-    txtBreakNumber->setAccessibleName(QStringLiteral("Break number"));
+            tr("Put before every image name, for example images/animals/"));
+    //: Screen reader's name of the field in the sentence "Insert <BR> after every ... images."
+    txtBreakNumber->setAccessibleName(tr("Break number"));
     txtBreakNumber->setAccessibleDescription(
-            QStringLiteral("Insert <BR> after every this many images; 0 for none"));
+            tr("Insert <BR> after every this many images; 0 for none"));
 
     setTabOrder(txtFileLocation, txtBreakNumber);
     setTabOrder(txtBreakNumber, cmdOptionsOk);
@@ -104,7 +116,8 @@ void frmOptions::keyPressEvent(QKeyEvent *event)
 
 QString frmOptions::refusalTitle()
 {
-    return QStringLiteral("Oh No!");
+    //: Title of the message that refuses a Break number
+    return tr("Oh No!");
 }
 
 void frmOptions::reject()

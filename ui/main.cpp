@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "display.h"
 #include "filename.h"
+#include "translators.h"
 #include "workerthreads.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     if (commandLine.action != tagwell::ui::CommandLine::Action::Open) {
         // Answered without a display; the application object is there for the translations.
         const QCoreApplication app(argc, argv);
+        tagwell::installTranslators();
         return tagwell::ui::answerCommandLine(commandLine);
     }
     // Qt reads no further than "--": what follows is the folder, whatever it looks like.
@@ -24,6 +26,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(qtArgc, argv);
+    tagwell::installTranslators();
     tagwell::ui::keepWorkerThreads();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tagwell.Tagwell"));
     tagwell::ui::Form1 window;

@@ -4,6 +4,8 @@
 #include "application.h"
 #include "messagebox.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace tagwell::ui {
@@ -37,9 +39,55 @@ const char *whatFailed(MemoryAction action)
 
 QString memoryShortMessage(MemoryAction action)
 {
-    return QStringLiteral("There is not enough memory to %1. For very large folders, use "
-                          "tagwell-print.")
-            .arg(QLatin1String(whatFailed(action)));
+    // Whole sentences, as the words around the action change with it in other languages.
+    const char *sentence = nullptr;
+    switch (action) {
+    case MemoryAction::PrintCode:
+        sentence = QT_TRANSLATE_NOOP("Messages",
+                                     "There is not enough memory to print the code. For very "
+                                     "large folders, use tagwell-print.");
+        break;
+    case MemoryAction::CopyCode:
+        sentence = QT_TRANSLATE_NOOP("Messages",
+                                     "There is not enough memory to copy the code to the "
+                                     "clipboard. For very large folders, use tagwell-print.");
+        break;
+    case MemoryAction::ClearCode:
+        sentence = QT_TRANSLATE_NOOP("Messages",
+                                     "There is not enough memory to clear the code. For very "
+                                     "large folders, use tagwell-print.");
+        break;
+    case MemoryAction::EditCode:
+        sentence = QT_TRANSLATE_NOOP("Messages",
+                                     "There is not enough memory to change the code. For very "
+                                     "large folders, use tagwell-print.");
+        break;
+    case MemoryAction::ChooseFolder:
+        sentence = QT_TRANSLATE_NOOP("Messages",
+                                     "There is not enough memory to choose a folder. For very "
+                                     "large folders, use tagwell-print.");
+        break;
+    case MemoryAction::OpenOptions:
+        sentence = QT_TRANSLATE_NOOP("Messages",
+                                     "There is not enough memory to open the Options window. For "
+                                     "very large folders, use tagwell-print.");
+        break;
+    case MemoryAction::OpenHowTo:
+        sentence = QT_TRANSLATE_NOOP("Messages",
+                                     "There is not enough memory to open the How To window. For "
+                                     "very large folders, use tagwell-print.");
+        break;
+    case MemoryAction::OpenAbout:
+        sentence = QT_TRANSLATE_NOOP("Messages",
+                                     "There is not enough memory to open the About window. For "
+                                     "very large folders, use tagwell-print.");
+        break;
+    }
+    if (!sentence)
+        return QStringLiteral("There is not enough memory to %1. For very large folders, use "
+                              "tagwell-print.")
+                .arg(QLatin1String(whatFailed(action)));
+    return QCoreApplication::translate("Messages", sentence);
 }
 
 void reportMemoryShort(QWidget *parent, MemoryAction action)

@@ -38,7 +38,8 @@ MessageBox::MessageBox(const QString &title, const QString &text, QWidget *paren
 
     // Pressed by Enter while it has the focus; never a default button that takes Enter from
     // anywhere, as the windows' buttons are not either.
-    auto *ok = new PushButton(QStringLiteral("OK"), this);
+    //: The message box's one button
+    auto *ok = new PushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     m_ok = ok;
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -4,6 +4,7 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace tagwell::ui {
 
@@ -20,7 +22,8 @@ namespace {
 
 // The Options window's sentence, whose run of blanks the Break number field covers: the field's
 // left edge and width within the label, in twips.
-const QString breakSentenceStart = QStringLiteral("Insert <BR> after every");
+const char *const breakSentence =
+        QT_TRANSLATE_NOOP("tagwell::ui::frmOptions", "Insert <BR> after every          images.");
 constexpr int breakFieldLeft = 1800 - 120;
 constexpr int breakFieldWidth = 375;
 
@@ -80,11 +83,15 @@ constexpr qreal smallestPixelSize = 6.0;
         if (metrics.horizontalAdvance(control.caption) > contents.width()
             || metrics.height() > size.height() + 1)
             return false;
-        if (!blanks || !control.caption.startsWith(breakSentenceStart + QString(10, u' ')))
+        if (!blanks || !control.holdsField)
             return true;
-        const int blanksStart = contents.x() + metrics.horizontalAdvance(breakSentenceStart);
-        const int blanksEnd =
-                contents.x() + metrics.horizontalAdvance(breakSentenceStart + QString(10, u' '));
+        const BlankRun run = fieldBlanks(control.caption);
+        if (run.length == 0)
+            return false;
+        const int blanksStart =
+                contents.x() + metrics.horizontalAdvance(control.caption.left(run.start));
+        const int blanksEnd = contents.x()
+                + metrics.horizontalAdvance(control.caption.left(run.start + run.length));
         const int fieldLeft = fromTwips(breakFieldLeft);
         return fieldLeft >= blanksStart && fieldLeft + fromTwips(breakFieldWidth) <= blanksEnd;
     }
@@ -94,7 +101,7 @@ constexpr qreal smallestPixelSize = 6.0;
 
 [[nodiscard]] bool allFit(const QFont &font, bool blanks = true)
 {
-    const QList<CaptionedControl> &controls = captionedControls();
+    const QList<CaptionedControl> controls = captionedControls();
     return std::all_of(controls.cbegin(), controls.cend(), [&](const CaptionedControl &control) {
         return fits(control, font, blanks);
     });
@@ -123,6 +130,21 @@ constexpr qreal smallestPixelSize = 6.0;
 }
 
 } // namespace
+
+BlankRun fieldBlanks(QStringView sentence)
+{
+    BlankRun longest;
+    for (qsizetype i = 0; i < sentence.size();) {
+        qsizetype end = i;
+        while (end < sentence.size() && sentence[end] == u' ')
+            ++end;
+        if (end - i > longest.length)
+            longest = { i, end - i };
+        i = end == i ? i + 1 : end;
+    }
+    // A single blank is a word break, not room for the field.
+    return longest.length >= 2 ? longest : BlankRun{};
+}
 
 QString preferredWindowFamily()
 {
@@ -155,38 +177,105 @@ QFont windowFont()
     return font;
 }
 
-const QList<CaptionedControl> &captionedControls()
+QList<CaptionedControl> captionedControls()
 {
     using Kind = CaptionedControl::Kind;
-    static const QList<CaptionedControl> controls{
-        // Form1
-        { Kind::Frame, QStringLiteral("Image List"), { 1815, 2895 } },
-        { Kind::Button, QStringLiteral("Print Code"), { 1095, 255 } },
-        { Kind::Frame, QStringLiteral("Image Folder"), { 3735, 615 } },
-        { Kind::Button, QStringLiteral("Browse..."), { 975, 255 } },
-        { Kind::Frame, QStringLiteral("Html Code"), { 3735, 2175 } },
-        { Kind::Button, QStringLiteral("Copy To Clipboard"), { 1575, 255 } },
-        { Kind::Button, QStringLiteral("Clear Code"), { 1455, 255 } },
-        // frmOptions
-        { Kind::Frame, QStringLiteral("File location"), { 3135, 975 } },
-        { Kind::Label, QStringLiteral("Example - images/animals/"), { 1935, 255 } },
-        { Kind::Frame, QStringLiteral("Break <BR>"), { 3135, 615 } },
-        { Kind::Label,
-          breakSentenceStart + QString(10, u' ') + QStringLiteral("images."),
-          { 2895, 255 } },
-        { Kind::Button, QStringLiteral("Ok"), { 975, 255 } },
-        { Kind::Button, QStringLiteral("Clear"), { 975, 255 } },
-        // frmHowTo
-        { Kind::Button, QStringLiteral("Ok"), { 1215, 315 } },
-        // frmAbout
-        { Kind::Frame, QString(), { 2895, 1455 } },
-        { Kind::Label, QStringLiteral("Html Tagwell"), { 1845, 240 } },
-        { Kind::Label, QStringLiteral("Version " TAGWELL_VERSION), { 885, 225 } },
-        { Kind::Label, QStringLiteral("Free to share"), { 1365, 210 } },
-        { Kind::Label, QStringLiteral("From"), { 615, 255 } },
-        { Kind::Label, QStringLiteral("the Tagwell team"), { 1455, 255 } },
-        { Kind::Button, QStringLiteral("Ok"), { 735, 255 } },
+    // The windows' own texts, in their contexts, so that each is translated as the window shows it.
+    struct Entry
+    {
+        Kind kind;
+        const char *context;
+        const char *source;
+        QSize twips;
     };
+    static const Entry entries[] = {
+        { Kind::Frame,
+          "tagwell::ui::Form1",
+          QT_TRANSLATE_NOOP("tagwell::ui::Form1", "Image List"),
+          { 1815, 2895 } },
+        { Kind::Button,
+          "tagwell::ui::Form1",
+          QT_TRANSLATE_NOOP("tagwell::ui::Form1", "Print Code"),
+          { 1095, 255 } },
+        { Kind::Frame,
+          "tagwell::ui::Form1",
+          QT_TRANSLATE_NOOP("tagwell::ui::Form1", "Image Folder"),
+          { 3735, 615 } },
+        { Kind::Button,
+          "tagwell::ui::Form1",
+          QT_TRANSLATE_NOOP("tagwell::ui::Form1", "Browse..."),
+          { 975, 255 } },
+        { Kind::Frame,
+          "tagwell::ui::Form1",
+          QT_TRANSLATE_NOOP("tagwell::ui::Form1", "Html Code"),
+          { 3735, 2175 } },
+        { Kind::Button,
+          "tagwell::ui::Form1",
+          QT_TRANSLATE_NOOP("tagwell::ui::Form1", "Copy To Clipboard"),
+          { 1575, 255 } },
+        { Kind::Button,
+          "tagwell::ui::Form1",
+          QT_TRANSLATE_NOOP("tagwell::ui::Form1", "Clear Code"),
+          { 1455, 255 } },
+        { Kind::Frame,
+          "tagwell::ui::frmOptions",
+          QT_TRANSLATE_NOOP("tagwell::ui::frmOptions", "File location"),
+          { 3135, 975 } },
+        { Kind::Label,
+          "tagwell::ui::frmOptions",
+          QT_TRANSLATE_NOOP("tagwell::ui::frmOptions", "Example - images/animals/"),
+          { 1935, 255 } },
+        { Kind::Frame,
+          "tagwell::ui::frmOptions",
+          QT_TRANSLATE_NOOP("tagwell::ui::frmOptions", "Break <BR>"),
+          { 3135, 615 } },
+        { Kind::Label, "tagwell::ui::frmOptions", breakSentence, { 2895, 255 } },
+        { Kind::Button,
+          "tagwell::ui::frmOptions",
+          QT_TRANSLATE_NOOP("tagwell::ui::frmOptions", "Ok"),
+          { 975, 255 } },
+        { Kind::Button,
+          "tagwell::ui::frmOptions",
+          QT_TRANSLATE_NOOP("tagwell::ui::frmOptions", "Clear"),
+          { 975, 255 } },
+        { Kind::Button,
+          "tagwell::ui::frmHowTo",
+          QT_TRANSLATE_NOOP("tagwell::ui::frmHowTo", "Ok"),
+          { 1215, 315 } },
+        { Kind::Frame, nullptr, "", { 2895, 1455 } },
+        { Kind::Label,
+          "tagwell::ui::frmAbout",
+          QT_TRANSLATE_NOOP("tagwell::ui::frmAbout", "Html Tagwell"),
+          { 1845, 240 } },
+        { Kind::Label,
+          "tagwell::ui::frmAbout",
+          QT_TRANSLATE_NOOP("tagwell::ui::frmAbout", "Version %1"),
+          { 885, 225 } },
+        { Kind::Label,
+          "tagwell::ui::frmAbout",
+          QT_TRANSLATE_NOOP("tagwell::ui::frmAbout", "Free to share"),
+          { 1365, 210 } },
+        { Kind::Label,
+          "tagwell::ui::frmAbout",
+          QT_TRANSLATE_NOOP("tagwell::ui::frmAbout", "From"),
+          { 615, 255 } },
+        { Kind::Label,
+          "tagwell::ui::frmAbout",
+          QT_TRANSLATE_NOOP("tagwell::ui::frmAbout", "the Tagwell team"),
+          { 1455, 255 } },
+        { Kind::Button,
+          "tagwell::ui::frmAbout",
+          QT_TRANSLATE_NOOP("tagwell::ui::frmAbout", "Ok"),
+          { 735, 255 } },
+    };
+    QList<CaptionedControl> controls;
+    for (const Entry &entry : entries) {
+        QString caption = entry.context ? QCoreApplication::translate(entry.context, entry.source)
+                                        : QString();
+        if (entry.source == std::string_view("Version %1"))
+            caption = caption.arg(QStringLiteral(TAGWELL_VERSION));
+        controls.append({ entry.kind, caption, entry.twips, entry.source == breakSentence });
+    }
     return controls;
 }
 

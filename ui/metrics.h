@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QStringView>
 #include <QWidget>
 
 #include <utility>
@@ -48,16 +49,27 @@ Widget *placeChild(QWidget *parent, const char *name, const QRect &geometry, Arg
 
 [[nodiscard]] QString preferredWindowFamily();
 
-// A control whose caption the window font must fit: what it is, its caption, its size in twips.
+// A control whose caption the window font must fit: what it is, its caption, its size in twips,
+// and whether the Break number field lies over the caption's run of blanks.
 struct CaptionedControl
 {
     enum class Kind { Button, Frame, Label };
     Kind kind;
     QString caption;
     QSize twips;
+    bool holdsField = false;
 };
 
-// Every captioned control of the four windows.
-[[nodiscard]] const QList<CaptionedControl> &captionedControls();
+// Every captioned control of the four windows, with its caption in the installed translation.
+[[nodiscard]] QList<CaptionedControl> captionedControls();
+
+// Where the Break number field goes in its sentence: the sentence's longest run of two or more
+// blanks, by index and length; length 0 where there is none.
+struct BlankRun
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+[[nodiscard]] BlankRun fieldBlanks(QStringView sentence);
 
 } // namespace tagwell::ui

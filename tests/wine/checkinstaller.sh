@@ -22,7 +22,7 @@ fail() { echo "checkinstaller: $*" >&2; exit 1; }
 
 shipped=(tagwell.exe tagwell-print.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
     platforms/qwindows.dll styles/qwindowsvistastyle.dll libgcc_s_seh-1.dll libstdc++-6.dll
-    libssp-0.dll libwinpthread-1.dll)
+    libssp-0.dll libwinpthread-1.dll translations/qtbase_de.qm translations/qtbase_ja.qm)
 listing=$(python3 -m zipfile -l "$zip")
 for file in "${shipped[@]}"; do
     grep -q "/$file " <<<"$listing" || fail "the zip lacks $file"
