@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace tagwell {
@@ -61,73 +62,147 @@ quint64 keyWord(const char *bytes, qsizetype left)
     return word;
 }
 
+// One name in the sort: the eight bytes of its key from the depth being sorted, as a number.
+struct Entry
+{
+    quint64 word;
+    qsizetype offset; // where the key starts in the block
+    quint32 size; // the key's length in bytes
+    quint32 index; // the name's place in the list as given
+};
+
+// How much of a key is left from `depth`, as far as it orders keys whose next eight bytes are
+// equal: the number of bytes when they end within those eight (a shorter key comes first, even
+// against bytes of zero), and nine for a key that goes on beyond them.
+[[nodiscard]] quint32 restRank(const Entry &entry, qsizetype depth)
+{
+    return quint32(qMin<qsizetype>(entry.size - depth, 9));
+}
+
+// How many bytes the keys of [first, last) share from `depth`, which each of them reaches.
+template<typename Iterator>
+[[nodiscard]] qsizetype sharedLength(Iterator first, Iterator last, const char *keys,
+                                     qsizetype depth)
+{
+    const char *const model = keys + first->offset + depth;
+    qsizetype shared = first->size - depth;
+    for (auto it = first + 1; it != last && shared > 0; ++it) {
+        const char *const key = keys + it->offset + depth;
+        qsizetype same = 0;
+        const qsizetype limit = qMin<qsizetype>(shared, it->size - depth);
+        while (same + 8 <= limit
+               && qFromUnaligned<quint64>(model + same) == qFromUnaligned<quint64>(key + same))
+            same += 8;
+        while (same < limit && model[same] == key[same])
+            ++same;
+        shared = same;
+    }
+    return shared;
+}
+
+// Sorts the entries by their keys, eight bytes at a time: each range of entries whose keys agree
+// up to `depth` is sorted by the next eight bytes alone, held in the entries, and each run that
+// agrees on those too (and goes on) is sorted again at the next depth. A key is read once a
+// level, never at each comparison, so names that share long beginnings cost little more than
+// others. Keys that are equal end there, and their names are ordered case-sensitively.
+void sortEntries(std::vector<Entry> &entries, const char *keys, const QStringList &names)
+{
+    struct Range
+    {
+        size_t begin;
+        size_t end;
+        qsizetype depth;
+    };
+    // A stack rather than recursion: a run of long names, alike for thousands of bytes, would
+    // recurse as deep.
+    std::vector<Range> ranges{ { 0, entries.size(), 0 } };
+    while (!ranges.empty()) {
+        const Range range = ranges.back();
+        ranges.pop_back();
+        const auto first = entries.begin() + qsizetype(range.begin);
+        const auto last = entries.begin() + qsizetype(range.end);
+        const qsizetype depth = range.depth;
+        if (depth > 0) {
+            for (auto it = first; it != last; ++it)
+                it->word = keyWord(keys + it->offset + depth, it->size - depth);
+        }
+        const auto before = [depth](const Entry &a, const Entry &b) {
+            if (a.word != b.word)
+                return a.word < b.word;
+            return restRank(a, depth) < restRank(b, depth);
+        };
+        const auto same = [depth](const Entry &a, const Entry &b) {
+            return a.word == b.word && restRank(a, depth) == restRank(b, depth);
+        };
+        if (std::adjacent_find(first, last, std::not_fn(same)) == last) {
+            // Names that all begin alike (a common stem) need no sort at this depth, and the
+            // next depth is past all they share, found in one reading of the keys.
+            if (last - first > 1 && restRank(*first, depth) > 8) {
+                const qsizetype next = depth + 8;
+                ranges.push_back(
+                        { range.begin, range.end, next + sharedLength(first, last, keys, next) });
+                continue;
+            }
+        } else {
+            std::sort(first, last, before);
+        }
+        for (auto run = first; run != last;) {
+            const auto runEnd =
+                    std::find_if_not(run + 1, last, [&](const Entry &e) { return same(*run, e); });
+            if (runEnd - run > 1) {
+                if (restRank(*run, depth) > 8) {
+                    ranges.push_back({ size_t(run - entries.begin()),
+                                       size_t(runEnd - entries.begin()), depth + 8 });
+                } else {
+                    std::sort(run, runEnd, [&names](const Entry &a, const Entry &b) {
+                        return names[a.index] < names[b.index];
+                    });
+                }
+            }
+            run = runEnd;
+        }
+    }
+}
+
 } // namespace
 
 void sortByName(QStringList &names)
 {
-    // The keys sit side by side in one block; each entry carries its key's first eight bytes as
-    // a number, which settles most comparisons without reading the block.
-    struct Entry
-    {
-        quint64 head;
-        quint32 index;
-        quint32 size;
-    };
-    // Where each name's key starts in the block, by the name's index.
-    std::vector<qsizetype> offsets;
-    offsets.reserve(names.size());
+    // The keys sit side by side in one block.
     qsizetype room = 0;
     for (const QString &name : std::as_const(names))
         room += 3 * name.size();
     QByteArray keys;
     keys.reserve(room);
     std::vector<Entry> entries;
-    entries.reserve(names.size());
+    entries.reserve(size_t(names.size()));
     for (qsizetype i = 0; i < names.size(); ++i) {
         const qsizetype offset = keys.size();
         appendFoldedKey(keys, names[i]);
         const qsizetype size = keys.size() - offset;
-        offsets.push_back(offset);
-        entries.push_back({ keyWord(keys.constData() + offset, size), quint32(i), quint32(size) });
+        entries.push_back(
+                { keyWord(keys.constData() + offset, size), offset, quint32(size), quint32(i) });
     }
-    const char *const base = keys.constData();
-    std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        // Word by word: the keys are short, and a call to memcmp() costs more than they do.
-        const qsizetype common = qMin(a.size, b.size);
-        for (qsizetype k = 8; k < common; k += 8) {
-            const quint64 wordA = keyWord(base + offsets[a.index] + k, common - k);
-            const quint64 wordB = keyWord(base + offsets[b.index] + k, common - k);
-            if (wordA != wordB)
-                return wordA < wordB;
-        }
-        if (a.size != b.size)
-            return a.size < b.size;
-        return names[a.index] < names[b.index];
-    });
-    // The keys go before the names are moved into place, one cycle of the order at a time, so
-    // that neither a second list nor the keys are held beside the names.
-    std::vector<qsizetype> order(entries.size());
+    sortEntries(entries, keys.constData(), names);
+
+    // The keys go before the names move, and the names move into a new list in their order, read
+    // from the old one in the order's turn: one scattered read for each name, none for the order.
+    std::vector<quint32> order(entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
         order[i] = entries[i].index;
     std::vector<Entry>().swap(entries);
-    std::vector<qsizetype>().swap(offsets);
     keys = QByteArray();
-    for (qsizetype i = 0; i < qsizetype(order.size()); ++i) {
-        if (order[size_t(i)] < 0)
-            continue;
-        // names[i] takes names[order[i]], which takes names[order[order[i]]], and so on.
-        QString first = std::move(names[i]);
-        qsizetype to = i;
-        for (qsizetype from = order[size_t(i)]; from != i; from = order[size_t(from)]) {
-            names[to] = std::move(names[from]);
-            order[size_t(to)] = -1;
-            to = from;
-        }
-        names[to] = std::move(first);
-        order[size_t(to)] = -1;
+    QStringList sorted;
+    sorted.reserve(names.size());
+    constexpr size_t ahead = 16;
+    for (size_t i = 0; i < order.size(); ++i) {
+#if defined(__GNUC__) || defined(__clang__)
+        if (i + ahead < order.size())
+            __builtin_prefetch(names.constData() + order[i + ahead]);
+#endif
+        sorted.append(std::move(names[order[i]]));
     }
+    names = std::move(sorted);
 }
 
 } // namespace tagwell
