@@ -1,26 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "namesort.h"
 
+#include "filename.h"
+
 #include <QtEndian>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tagwell {
 
 namespace {
 
-// Appends the key that orders `name` as QString::compare() with Qt::CaseInsensitive does: every
-// code point folded on its own, and each UTF-16 code unit of the folded text written as UTF-8
+// Writes at `out` the key that orders `name` as QString::compare() with Qt::CaseInsensitive does:
+// every code point folded on its own, and each UTF-16 code unit of the folded text written as UTF-8
 // writes a code point of that value (a surrogate too). That form keeps the order of the code
 // units, so keys compared byte by byte give the same order, far faster than folding both names
-// again, or comparing UTF-16, at each of the sort's comparisons.
-void appendFoldedKey(QByteArray &keys, QStringView name)
+// again, or comparing UTF-16, at each of the sort's comparisons. At most three bytes a code unit;
+// returns the end of the key.
+char *writeFoldedKey(char *keyOut, QStringView name)
 {
-    const qsizetype start = keys.size();
-    keys.resize(start + 3 * name.size());
-    auto *out = reinterpret_cast<uchar *>(keys.data() + start);
+    auto *out = reinterpret_cast<uchar *>(keyOut);
     const auto put = [&out](char16_t u) {
         if (u < 0x80) {
             *out++ = uchar(u);
@@ -47,7 +49,20 @@ void appendFoldedKey(QByteArray &keys, QStringView name)
             put(static_cast<char16_t>(QChar::toCaseFolded(char32_t(c))));
         }
     }
-    keys.truncate(reinterpret_cast<char *>(out) - keys.constData());
+    return reinterpret_cast<char *>(out);
+}
+
+// The same key for a name given as its bytes. An ASCII name is its own text, folded byte by byte;
+// any other is decoded first. At most three bytes a byte (an escaped byte is a code unit of three).
+char *writeFoldedKey(char *out, QByteArrayView name)
+{
+    char *const start = out;
+    for (const char c : name) {
+        if (uchar(c) >= 0x80)
+            return writeFoldedKey(start, QStringView(decodeFileName(name)));
+        *out++ = (c >= 'A' && c <= 'Z') ? char(c + 0x20) : c;
+    }
+    return out;
 }
 
 // The next eight bytes of a key as a number in the keys' order: read big-endian, and padded with
@@ -104,8 +119,9 @@ template<typename Iterator>
 // up to `depth` is sorted by the next eight bytes alone, held in the entries, and each run that
 // agrees on those too (and goes on) is sorted again at the next depth. A key is read once a
 // level, never at each comparison, so names that share long beginnings cost little more than
-// others. Keys that are equal end there, and their names are ordered case-sensitively.
-void sortEntries(std::vector<Entry> &entries, const char *keys, const QStringList &names)
+// others. Keys that are equal end there, and `tieBefore` orders their names' indices.
+template<typename TieBefore>
+void sortEntries(std::vector<Entry> &entries, const char *keys, TieBefore tieBefore)
 {
     struct Range
     {
@@ -154,8 +170,8 @@ void sortEntries(std::vector<Entry> &entries, const char *keys, const QStringLis
                     ranges.push_back({ size_t(run - entries.begin()),
                                        size_t(runEnd - entries.begin()), depth + 8 });
                 } else {
-                    std::sort(run, runEnd, [&names](const Entry &a, const Entry &b) {
-                        return names[a.index] < names[b.index];
+                    std::sort(run, runEnd, [&tieBefore](const Entry &a, const Entry &b) {
+                        return tieBefore(a.index, b.index);
                     });
                 }
             }
@@ -164,45 +180,89 @@ void sortEntries(std::vector<Entry> &entries, const char *keys, const QStringLis
     }
 }
 
+// The list order of `count` names, given by `writeKey(out, i)`, which writes the key of name i
+// in at most `room` bytes for all of them together, and `tieBefore(i, j)`, which tells whether
+// name i comes before name j when their keys are equal: the names' indices in that order.
+template<typename WriteKey, typename TieBefore>
+[[nodiscard]] std::vector<quint32> sortedOrder(qsizetype count, qsizetype room, WriteKey writeKey,
+                                               TieBefore tieBefore)
+{
+    // The keys sit side by side in one block, written where they go: pages that no key reaches
+    // are never touched.
+    const auto keys = std::make_unique_for_overwrite<char[]>(size_t(qMax<qsizetype>(room, 1)));
+    std::vector<Entry> entries;
+    entries.reserve(size_t(count));
+    char *end = keys.get();
+    for (qsizetype i = 0; i < count; ++i) {
+        char *const start = end;
+        end = writeKey(start, i);
+        const qsizetype size = end - start;
+        entries.push_back({ keyWord(start, size), start - keys.get(), quint32(size), quint32(i) });
+    }
+    sortEntries(entries, keys.get(), tieBefore);
+    std::vector<quint32> order(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        order[i] = entries[i].index;
+    return order;
+}
+
+// Reads ahead of a walk through scattered memory.
+inline void prefetch([[maybe_unused]] const void *address)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#endif
+}
+
+constexpr size_t prefetchDistance = 16;
+
 } // namespace
 
 void sortByName(QStringList &names)
 {
-    // The keys sit side by side in one block.
     qsizetype room = 0;
     for (const QString &name : std::as_const(names))
         room += 3 * name.size();
-    QByteArray keys;
-    keys.reserve(room);
-    std::vector<Entry> entries;
-    entries.reserve(size_t(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const qsizetype offset = keys.size();
-        appendFoldedKey(keys, names[i]);
-        const qsizetype size = keys.size() - offset;
-        entries.push_back(
-                { keyWord(keys.constData() + offset, size), offset, quint32(size), quint32(i) });
-    }
-    sortEntries(entries, keys.constData(), names);
-
-    // The keys go before the names move, and the names move into a new list in their order, read
-    // from the old one in the order's turn: one scattered read for each name, none for the order.
-    std::vector<quint32> order(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        order[i] = entries[i].index;
-    std::vector<Entry>().swap(entries);
-    keys = QByteArray();
+    const std::vector<quint32> order = sortedOrder(
+            names.size(), room,
+            [&names](char *out, qsizetype i) { return writeFoldedKey(out, QStringView(names[i])); },
+            [&names](quint32 a, quint32 b) { return names[a] < names[b]; });
+    // The names move into a new list in their order, read from the old one in the order's turn:
+    // one scattered read for each name, none for the order.
     QStringList sorted;
     sorted.reserve(names.size());
-    constexpr size_t ahead = 16;
     for (size_t i = 0; i < order.size(); ++i) {
-#if defined(__GNUC__) || defined(__clang__)
-        if (i + ahead < order.size())
-            __builtin_prefetch(names.constData() + order[i + ahead]);
-#endif
+        if (i + prefetchDistance < order.size())
+            prefetch(names.constData() + order[i + prefetchDistance]);
         sorted.append(std::move(names[order[i]]));
     }
     names = std::move(sorted);
+}
+
+QStringList sortedNames(QByteArrayView bytes, const std::vector<qsizetype> &starts)
+{
+    const qsizetype count = qsizetype(starts.size()) - 1;
+    if (count <= 0)
+        return {};
+    const auto name = [&](qsizetype i) {
+        return bytes.sliced(starts[size_t(i)], starts[size_t(i) + 1] - starts[size_t(i)]);
+    };
+    const std::vector<quint32> order = sortedOrder(
+            count, 3 * (starts.back() - starts.front()),
+            [&name](char *out, qsizetype i) { return writeFoldedKey(out, name(i)); },
+            [&name](quint32 a, quint32 b) {
+                return decodeFileName(name(a)) < decodeFileName(name(b));
+            });
+    // Each name's text is made in list order, so the texts lie in memory in the order they are
+    // read in and freed in.
+    QStringList names;
+    names.reserve(count);
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + prefetchDistance < order.size())
+            prefetch(bytes.constData() + starts[order[i + prefetchDistance]]);
+        names.append(decodeFileName(name(order[i])));
+    }
+    return names;
 }
 
 } // namespace tagwell

@@ -9,8 +9,27 @@
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 
 using namespace tagwell;
+
+namespace {
+
+QString firstDifference(const QStringList &actual, const QStringList &expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("%1 names in place of %2").arg(actual.size()).arg(expected.size());
+    for (qsizetype i = 0; i < actual.size(); ++i) {
+        if (actual[i] != expected[i])
+            return QStringLiteral("at %1: %2 in place of %3")
+                    .arg(i)
+                    .arg(printableFileName(actual[i]).left(80),
+                         printableFileName(expected[i]).left(80));
+    }
+    return {};
+}
+
+} // namespace
 
 class TestNameSort : public QObject
 {
@@ -84,6 +103,10 @@ void TestNameSort::sameOrderAsPlainComparisonSort_data()
     // their last letters.
     QTest::newRow("short names ending near eight bytes")
             << QString() << QStringList{ "a", "A", "b" } << 0 << 20 << QStringList{ "" } << 5000;
+    // '_' sorts between the capitals and the small letters, so a letter that is not folded moves.
+    QTest::newRow("ASCII letters and the characters beside them")
+            << QString() << QStringList{ "@", "A", "Z", "[", "_", "`", "a", "z", "{" } << 1 << 4
+            << gif << 3000;
     QTest::newRow("all equal but for case")
             << QString() << QStringList{ "x", "X" } << 12 << 12 << gif << 3000;
     QTest::newRow("letters that fold in other ways")
@@ -137,15 +160,23 @@ void TestNameSort::sameOrderAsPlainComparisonSort()
             name += pieces[random.bounded(int(pieces.size()))];
         names.append(name + endings[random.bounded(int(endings.size()))]);
     }
+    // Both ways in: the names' texts, sorted in place, and their bytes, as the listing reads them.
+    QByteArray bytes;
+    std::vector<qsizetype> starts{ 0 };
+    QStringList decoded;
+    for (const QString &name : std::as_const(names)) {
+        const QByteArray nameBytes = fileNameBytes(name);
+        bytes += nameBytes;
+        starts.push_back(bytes.size());
+        // Escaped bytes side by side may decode to a character.
+        decoded.append(decodeFileName(nameBytes));
+    }
+    const QStringList fromBytes = sortedNames(bytes, starts);
+    QVERIFY2(fromBytes == referenceNameOrder(decoded),
+             qPrintable("from bytes: " + firstDifference(fromBytes, referenceNameOrder(decoded))));
     const QStringList expected = referenceNameOrder(names);
     sortByName(names);
-    QCOMPARE(names.size(), expected.size());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        QVERIFY2(names[i] == expected[i],
-                 qPrintable(QStringLiteral("at %1: %2 in place of %3")
-                                    .arg(i)
-                                    .arg(printableFileName(names[i]).left(80),
-                                         printableFileName(expected[i]).left(80))));
+    QVERIFY2(names == expected, qPrintable("from texts: " + firstDifference(names, expected)));
 }
 
 QTEST_GUILESS_MAIN(TestNameSort)
