@@ -79,7 +79,7 @@ ImageListing scanFolder(const QString &folder, detail::ReadEntry readEntry)
     }
 
     // The names' bytes side by side; their texts are made once they are sorted, in list order.
-    QByteArray bytes;
+    std::vector<char> bytes;
     std::vector<qsizetype> starts{ 0 };
     // A read that fails part way ends the loop like the end of the folder; only errno tells them
     // apart, and a partial list must not pass for the folder's contents.
@@ -91,14 +91,15 @@ ImageListing scanFolder(const QString &folder, detail::ReadEntry readEntry)
         const QByteArrayView name(entry->d_name);
         if (name.startsWith('.') || !hasGifSuffix(name) || !isRegularFile(dirfd(dir), *entry))
             continue;
-        bytes.append(name);
-        starts.push_back(bytes.size());
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        starts.push_back(qsizetype(bytes.size()));
     }
     const bool readFailed = errno != 0;
     closedir(dir);
     if (readFailed)
         return failed(ListingFailure::Unreadable, folder);
-    return { sortedNames(bytes, starts), ListingFailure::None, folder };
+    return { sortedNames(QByteArrayView(bytes.data(), qsizetype(bytes.size())), starts),
+             ListingFailure::None, folder };
 }
 #elif defined(TAGWELL_WINDOWS_LISTING)
 // Names are UTF-16 here, read with FindFirstFileExW and kept unit for unit: Qt's own listing

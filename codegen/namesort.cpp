@@ -257,7 +257,11 @@ QStringList sortedNames(QByteArrayView bytes, const std::vector<qsizetype> &star
     // read in and freed in.
     QStringList names;
     names.reserve(count);
+    // Where a name starts is itself a scattered read: it is fetched twice as far ahead as the
+    // name's bytes, so that it is at hand when they are fetched.
     for (size_t i = 0; i < order.size(); ++i) {
+        if (i + 2 * prefetchDistance < order.size())
+            prefetch(starts.data() + order[i + 2 * prefetchDistance]);
         if (i + prefetchDistance < order.size())
             prefetch(bytes.constData() + starts[order[i + prefetchDistance]]);
         names.append(decodeFileName(name(order[i])));
