@@ -3,10 +3,14 @@
 """Times tagwell-print against `ls -f` on the same folders, and measures its streaming output.
 
 usage: bench_print.py PATH/TO/tagwell-print [--sizes 10000,100000,1000000] [--runs 7]
+                      [--shapes stem,apart,long,cyrillic,mixed]
                       [--stream-files 100000] [--location-bytes 100000]
 
-Listing: folders of empty files (half of them GIF names, in both cases, the rest JPEG and PNG);
-both commands run alternately into /dev/null, one warm-up each, then the medians of --runs runs.
+Listing: folders of empty files (half of them GIF names, in both cases, the rest JPEG and PNG),
+for each shape of name: "stem", "picture NNNNNNN" (the first 8 bytes alike); "apart", names that
+differ in their first bytes; "long", a stem of 200 characters before the number; "cyrillic", a
+Cyrillic stem; "mixed", Greek, CJK and Latin letters with accents in varying case. Both commands
+run alternately into /dev/null, one warm-up each, then the medians of --runs runs.
 
 Streaming: a folder of --stream-files GIF files and a File location of --location-bytes bytes
 (about 10 GB of output at the defaults); peak memory and time from `/usr/bin/time -v` with the
@@ -17,6 +21,7 @@ to `head -c` of as many bytes through the same kind of pipe as the floor.
 import argparse
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import tempfile
@@ -24,12 +29,23 @@ import time
 
 EXTENSIONS = (".gif", ".GIF", ".jpg", ".png")
 
+MIXED = ("\u03a3\u03b5\u03bb\u03af\u03b4\u03b1", "\u753b\u50cf", "\u00c9t\u00e9", "\u00e9T\u00c9", "\u03c3\u03b5\u03bb\u03af\u03b4\u03b1")
 
-def make_folder(root, name, count, extensions):
+# Each shape's file name (without the extension) for the number i.
+SHAPES = {
+    "stem": lambda i: f"picture {i:07d}",
+    "apart": lambda i: f"{(i * 2654435761) % 10000019:08d} picture",
+    "long": lambda i: "a long stem of a name " * 9 + f"and a number {i:07d}",
+    "cyrillic": lambda i: f"\u043a\u0430\u0440\u0442\u0438\u043d\u043a\u0430 {i:07d}",
+    "mixed": lambda i: f"{MIXED[i % len(MIXED)]} {i:07d}",
+}
+
+
+def make_folder(root, name, count, extensions, shape=SHAPES["stem"]):
     folder = os.path.join(root, name)
     os.mkdir(folder)
     for i in range(count):
-        path = os.path.join(folder, f"picture {i:07d}{extensions[i % len(extensions)]}")
+        path = os.path.join(folder, f"{shape(i)}{extensions[i % len(extensions)]}")
         os.close(os.open(path, os.O_WRONLY | os.O_CREAT, 0o644))
     return folder
 
@@ -64,11 +80,11 @@ def through_pipe(cmd):
     return time.perf_counter() - start, int(counted.stdout.split()[0])
 
 
-def listing(tool, root, sizes, runs):
-    print(f"{'files':>9} {'tagwell-print s':>16} {'ls -f s':>9} {'ratio':>6}"
+def listing(tool, root, shapes, sizes, runs):
+    print(f"{'shape':>9} {'files':>9} {'tagwell-print s':>16} {'ls -f s':>9} {'ratio':>6}"
           f" {'peak MiB':>9}   (medians of {runs}, alternating, output to /dev/null)")
-    for count in sizes:
-        folder = make_folder(root, f"list{count}", count, EXTENSIONS)
+    for shape, count in ((shape, count) for shape in shapes for count in sizes):
+        folder = make_folder(root, f"list-{shape}-{count}", count, EXTENSIONS, SHAPES[shape])
         ours = [tool, "--location", "images/", "--break", "4", folder]
         theirs = ["/bin/ls", "-f", folder]
         timed(ours), timed(theirs)
@@ -78,7 +94,8 @@ def listing(tool, root, sizes, runs):
             base.append(timed(theirs))
         m, b = statistics.median(mine), statistics.median(base)
         _, peak = time_v(ours)
-        print(f"{count:>9} {m:>16.4f} {b:>9.4f} {m / b:>6.2f} {peak:>9.1f}", flush=True)
+        print(f"{shape:>9} {count:>9} {m:>16.4f} {b:>9.4f} {m / b:>6.2f} {peak:>9.1f}", flush=True)
+        shutil.rmtree(folder)
 
 
 def streaming(tool, root, files, location_bytes):
@@ -101,12 +118,17 @@ def main():
     parser.add_argument("tool")
     parser.add_argument("--sizes", default="10000,100000,1000000")
     parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--shapes", default=",".join(SHAPES))
     parser.add_argument("--stream-files", type=int, default=100_000)
     parser.add_argument("--location-bytes", type=int, default=100_000)
     args = parser.parse_args()
     tool = os.path.abspath(args.tool)
     with tempfile.TemporaryDirectory() as root:
-        listing(tool, root, [int(n) for n in args.sizes.split(",") if n], args.runs)
+        shapes = [shape for shape in args.shapes.split(",") if shape]
+        unknown = [shape for shape in shapes if shape not in SHAPES]
+        if unknown:
+            parser.error(f"unknown shapes: {', '.join(unknown)} (known: {', '.join(SHAPES)})")
+        listing(tool, root, shapes, [int(n) for n in args.sizes.split(",") if n], args.runs)
         if args.stream_files > 0:
             streaming(tool, root, args.stream_files, args.location_bytes)
 

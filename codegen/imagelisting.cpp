@@ -21,6 +21,8 @@
 # include <dirent.h>
 # include <fcntl.h>
 # include <sys/stat.h>
+
+# include <vector>
 #endif
 
 namespace tagwell {
@@ -76,7 +78,9 @@ ImageListing scanFolder(const QString &folder, detail::ReadEntry readEntry)
         return failed(ListingFailure::Unreadable, folder);
     }
 
-    ImageListing listing{ {}, ListingFailure::None, folder };
+    // The names' bytes side by side; their texts are made once they are sorted, in list order.
+    std::vector<char> bytes;
+    std::vector<qsizetype> starts{ 0 };
     // A read that fails part way ends the loop like the end of the folder; only errno tells them
     // apart, and a partial list must not pass for the folder's contents.
     for (;;) {
@@ -87,13 +91,15 @@ ImageListing scanFolder(const QString &folder, detail::ReadEntry readEntry)
         const QByteArrayView name(entry->d_name);
         if (name.startsWith('.') || !hasGifSuffix(name) || !isRegularFile(dirfd(dir), *entry))
             continue;
-        listing.names.append(decodeFileName(name));
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        starts.push_back(qsizetype(bytes.size()));
     }
     const bool readFailed = errno != 0;
     closedir(dir);
     if (readFailed)
         return failed(ListingFailure::Unreadable, folder);
-    return listing;
+    return { sortedNames(QByteArrayView(bytes.data(), qsizetype(bytes.size())), starts),
+             ListingFailure::None, folder };
 }
 #elif defined(TAGWELL_WINDOWS_LISTING)
 // Names are UTF-16 here, read with FindFirstFileExW and kept unit for unit: Qt's own listing
@@ -194,6 +200,7 @@ ImageListing scanFolder(const QString &folder)
     FindClose(find);
     if (readFailed)
         return failed(ListingFailure::Unreadable, folder);
+    sortByName(listing.names);
     return listing;
 }
 #else
@@ -231,12 +238,13 @@ ImageListing scanFolder(const QString &folder)
         it.next();
         listing.names.append(it.fileName());
     }
+    sortByName(listing.names);
     return listing;
 }
 #endif
 
-// Lists `folder` through `scan`, then sorts the names. An empty text names no folder, and a
-// text of blanks alone names one only where a folder of that name exists.
+// Lists `folder` through `scan`, which gives the names sorted. An empty text names no folder, and
+// a text of blanks alone names one only where a folder of that name exists.
 template<typename Scan>
 ImageListing listFolder(const QString &folder, Scan scan)
 {
@@ -248,7 +256,6 @@ ImageListing listFolder(const QString &folder, Scan scan)
     ImageListing listing = scan(folder);
     if (listing.failure == ListingFailure::Missing && folder.trimmed().isEmpty())
         return failed(ListingFailure::NoFolder, folder);
-    sortByName(listing.names);
     return listing;
 }
 

@@ -1,25 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "namesort.h"
 
+#include "filename.h"
+
 #include <QtEndian>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace tagwell {
 
 namespace {
 
-// Appends the key that orders `name` as QString::compare() with Qt::CaseInsensitive does: every
-// code point folded on its own, and each UTF-16 code unit of the folded text written as UTF-8
+// Writes at `out` the key that orders `name` as QString::compare() with Qt::CaseInsensitive does:
+// every code point folded on its own, and each UTF-16 code unit of the folded text written as UTF-8
 // writes a code point of that value (a surrogate too). That form keeps the order of the code
 // units, so keys compared byte by byte give the same order, far faster than folding both names
-// again, or comparing UTF-16, at each of the sort's comparisons.
-void appendFoldedKey(QByteArray &keys, QStringView name)
+// again, or comparing UTF-16, at each of the sort's comparisons. At most three bytes a code unit;
+// returns the end of the key.
+char *writeFoldedKey(char *keyOut, QStringView name)
 {
-    const qsizetype start = keys.size();
-    keys.resize(start + 3 * name.size());
-    auto *out = reinterpret_cast<uchar *>(keys.data() + start);
+    auto *out = reinterpret_cast<uchar *>(keyOut);
     const auto put = [&out](char16_t u) {
         if (u < 0x80) {
             *out++ = uchar(u);
@@ -46,7 +49,20 @@ void appendFoldedKey(QByteArray &keys, QStringView name)
             put(static_cast<char16_t>(QChar::toCaseFolded(char32_t(c))));
         }
     }
-    keys.truncate(reinterpret_cast<char *>(out) - keys.constData());
+    return reinterpret_cast<char *>(out);
+}
+
+// The same key for a name given as its bytes. An ASCII name is its own text, folded byte by byte;
+// any other is decoded first. At most three bytes a byte (an escaped byte is a code unit of three).
+char *writeFoldedKey(char *out, QByteArrayView name)
+{
+    char *const start = out;
+    for (const char c : name) {
+        if (uchar(c) >= 0x80)
+            return writeFoldedKey(start, QStringView(decodeFileName(name)));
+        *out++ = (c >= 'A' && c <= 'Z') ? char(c + 0x20) : c;
+    }
+    return out;
 }
 
 // The next eight bytes of a key as a number in the keys' order: read big-endian, and padded with
@@ -61,73 +77,196 @@ quint64 keyWord(const char *bytes, qsizetype left)
     return word;
 }
 
+// One name in the sort: the eight bytes of its key from the depth being sorted, as a number.
+struct Entry
+{
+    quint64 word;
+    qsizetype offset; // where the key starts in the block
+    quint32 size; // the key's length in bytes
+    quint32 index; // the name's place in the list as given
+};
+
+// How much of a key is left from `depth`, as far as it orders keys whose next eight bytes are
+// equal: the number of bytes when they end within those eight (a shorter key comes first, even
+// against bytes of zero), and nine for a key that goes on beyond them.
+[[nodiscard]] quint32 restRank(const Entry &entry, qsizetype depth)
+{
+    return quint32(qMin<qsizetype>(entry.size - depth, 9));
+}
+
+// How many bytes the keys of [first, last) share from `depth`, which each of them reaches.
+template<typename Iterator>
+[[nodiscard]] qsizetype sharedLength(Iterator first, Iterator last, const char *keys,
+                                     qsizetype depth)
+{
+    const char *const model = keys + first->offset + depth;
+    qsizetype shared = first->size - depth;
+    for (auto it = first + 1; it != last && shared > 0; ++it) {
+        const char *const key = keys + it->offset + depth;
+        qsizetype same = 0;
+        const qsizetype limit = qMin<qsizetype>(shared, it->size - depth);
+        while (same + 8 <= limit
+               && qFromUnaligned<quint64>(model + same) == qFromUnaligned<quint64>(key + same))
+            same += 8;
+        while (same < limit && model[same] == key[same])
+            ++same;
+        shared = same;
+    }
+    return shared;
+}
+
+// Sorts the entries by their keys, eight bytes at a time: each range of entries whose keys agree
+// up to `depth` is sorted by the next eight bytes alone, held in the entries, and each run that
+// agrees on those too (and goes on) is sorted again at the next depth. A key is read once a
+// level, never at each comparison, so names that share long beginnings cost little more than
+// others. Keys that are equal end there, and `tieBefore` orders their names' indices.
+template<typename TieBefore>
+void sortEntries(std::vector<Entry> &entries, const char *keys, TieBefore tieBefore)
+{
+    struct Range
+    {
+        size_t begin;
+        size_t end;
+        qsizetype depth;
+    };
+    // A stack rather than recursion: a run of long names, alike for thousands of bytes, would
+    // recurse as deep.
+    std::vector<Range> ranges{ { 0, entries.size(), 0 } };
+    while (!ranges.empty()) {
+        const Range range = ranges.back();
+        ranges.pop_back();
+        const auto first = entries.begin() + qsizetype(range.begin);
+        const auto last = entries.begin() + qsizetype(range.end);
+        const qsizetype depth = range.depth;
+        if (depth > 0) {
+            for (auto it = first; it != last; ++it)
+                it->word = keyWord(keys + it->offset + depth, it->size - depth);
+        }
+        const auto before = [depth](const Entry &a, const Entry &b) {
+            if (a.word != b.word)
+                return a.word < b.word;
+            return restRank(a, depth) < restRank(b, depth);
+        };
+        const auto same = [depth](const Entry &a, const Entry &b) {
+            return a.word == b.word && restRank(a, depth) == restRank(b, depth);
+        };
+        if (std::adjacent_find(first, last, std::not_fn(same)) == last) {
+            // Names that all begin alike (a common stem) need no sort at this depth, and the
+            // next depth is past all they share, found in one reading of the keys.
+            if (last - first > 1 && restRank(*first, depth) > 8) {
+                const qsizetype next = depth + 8;
+                ranges.push_back(
+                        { range.begin, range.end, next + sharedLength(first, last, keys, next) });
+                continue;
+            }
+        } else {
+            std::sort(first, last, before);
+        }
+        for (auto run = first; run != last;) {
+            const auto runEnd =
+                    std::find_if_not(run + 1, last, [&](const Entry &e) { return same(*run, e); });
+            if (runEnd - run > 1) {
+                if (restRank(*run, depth) > 8) {
+                    ranges.push_back({ size_t(run - entries.begin()),
+                                       size_t(runEnd - entries.begin()), depth + 8 });
+                } else {
+                    std::sort(run, runEnd, [&tieBefore](const Entry &a, const Entry &b) {
+                        return tieBefore(a.index, b.index);
+                    });
+                }
+            }
+            run = runEnd;
+        }
+    }
+}
+
+// The list order of `count` names, given by `writeKey(out, i)`, which writes the key of name i
+// in at most `room` bytes for all of them together, and `tieBefore(i, j)`, which tells whether
+// name i comes before name j when their keys are equal: the names' indices in that order.
+template<typename WriteKey, typename TieBefore>
+[[nodiscard]] std::vector<quint32> sortedOrder(qsizetype count, qsizetype room, WriteKey writeKey,
+                                               TieBefore tieBefore)
+{
+    // The keys sit side by side in one block, written where they go: pages that no key reaches
+    // are never touched.
+    const auto keys = std::make_unique_for_overwrite<char[]>(size_t(qMax<qsizetype>(room, 1)));
+    std::vector<Entry> entries;
+    entries.reserve(size_t(count));
+    char *end = keys.get();
+    for (qsizetype i = 0; i < count; ++i) {
+        char *const start = end;
+        end = writeKey(start, i);
+        const qsizetype size = end - start;
+        entries.push_back({ keyWord(start, size), start - keys.get(), quint32(size), quint32(i) });
+    }
+    sortEntries(entries, keys.get(), tieBefore);
+    std::vector<quint32> order(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        order[i] = entries[i].index;
+    return order;
+}
+
+// Reads ahead of a walk through scattered memory.
+inline void prefetch([[maybe_unused]] const void *address)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#endif
+}
+
+constexpr size_t prefetchDistance = 16;
+
 } // namespace
 
 void sortByName(QStringList &names)
 {
-    // The keys sit side by side in one block; each entry carries its key's first eight bytes as
-    // a number, which settles most comparisons without reading the block.
-    struct Entry
-    {
-        quint64 head;
-        quint32 index;
-        quint32 size;
-    };
-    // Where each name's key starts in the block, by the name's index.
-    std::vector<qsizetype> offsets;
-    offsets.reserve(names.size());
     qsizetype room = 0;
     for (const QString &name : std::as_const(names))
         room += 3 * name.size();
-    QByteArray keys;
-    keys.reserve(room);
-    std::vector<Entry> entries;
-    entries.reserve(names.size());
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const qsizetype offset = keys.size();
-        appendFoldedKey(keys, names[i]);
-        const qsizetype size = keys.size() - offset;
-        offsets.push_back(offset);
-        entries.push_back({ keyWord(keys.constData() + offset, size), quint32(i), quint32(size) });
+    const std::vector<quint32> order = sortedOrder(
+            names.size(), room,
+            [&names](char *out, qsizetype i) { return writeFoldedKey(out, QStringView(names[i])); },
+            [&names](quint32 a, quint32 b) { return names[a] < names[b]; });
+    // The names move into a new list in their order, read from the old one in the order's turn:
+    // one scattered read for each name, none for the order.
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + prefetchDistance < order.size())
+            prefetch(names.constData() + order[i + prefetchDistance]);
+        sorted.append(std::move(names[order[i]]));
     }
-    const char *const base = keys.constData();
-    std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        // Word by word: the keys are short, and a call to memcmp() costs more than they do.
-        const qsizetype common = qMin(a.size, b.size);
-        for (qsizetype k = 8; k < common; k += 8) {
-            const quint64 wordA = keyWord(base + offsets[a.index] + k, common - k);
-            const quint64 wordB = keyWord(base + offsets[b.index] + k, common - k);
-            if (wordA != wordB)
-                return wordA < wordB;
-        }
-        if (a.size != b.size)
-            return a.size < b.size;
-        return names[a.index] < names[b.index];
-    });
-    // The keys go before the names are moved into place, one cycle of the order at a time, so
-    // that neither a second list nor the keys are held beside the names.
-    std::vector<qsizetype> order(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        order[i] = entries[i].index;
-    std::vector<Entry>().swap(entries);
-    std::vector<qsizetype>().swap(offsets);
-    keys = QByteArray();
-    for (qsizetype i = 0; i < qsizetype(order.size()); ++i) {
-        if (order[size_t(i)] < 0)
-            continue;
-        // names[i] takes names[order[i]], which takes names[order[order[i]]], and so on.
-        QString first = std::move(names[i]);
-        qsizetype to = i;
-        for (qsizetype from = order[size_t(i)]; from != i; from = order[size_t(from)]) {
-            names[to] = std::move(names[from]);
-            order[size_t(to)] = -1;
-            to = from;
-        }
-        names[to] = std::move(first);
-        order[size_t(to)] = -1;
+    names = std::move(sorted);
+}
+
+QStringList sortedNames(QByteArrayView bytes, const std::vector<qsizetype> &starts)
+{
+    const qsizetype count = qsizetype(starts.size()) - 1;
+    if (count <= 0)
+        return {};
+    const auto name = [&](qsizetype i) {
+        return bytes.sliced(starts[size_t(i)], starts[size_t(i) + 1] - starts[size_t(i)]);
+    };
+    const std::vector<quint32> order = sortedOrder(
+            count, 3 * (starts.back() - starts.front()),
+            [&name](char *out, qsizetype i) { return writeFoldedKey(out, name(i)); },
+            [&name](quint32 a, quint32 b) {
+                return decodeFileName(name(a)) < decodeFileName(name(b));
+            });
+    // Each name's text is made in list order, so the texts lie in memory in the order they are
+    // read in and freed in.
+    QStringList names;
+    names.reserve(count);
+    // Where a name starts is itself a scattered read: it is fetched twice as far ahead as the
+    // name's bytes, so that it is at hand when they are fetched.
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + 2 * prefetchDistance < order.size())
+            prefetch(starts.data() + order[i + 2 * prefetchDistance]);
+        if (i + prefetchDistance < order.size())
+            prefetch(bytes.constData() + starts[order[i + prefetchDistance]]);
+        names.append(decodeFileName(name(order[i])));
     }
+    return names;
 }
 
 } // namespace tagwell

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Fuzzes the name sort against a plain comparison sort. The first byte chooses how the rest makes
-// names: as bytes separated by '/', decoded as the listing decodes them, or as a string of pieces
-// (one byte each) chosen among letters that fold alike, so that names equal but for case, and
-// letters outside the BMP, come often.
+// Fuzzes the name sort, from texts and from bytes, against a plain comparison sort. The first byte
+// chooses how the rest makes names: as bytes separated by '/', decoded as the listing decodes them,
+// or as a string of pieces (one byte each) chosen among letters that fold alike, so that names
+// equal but for case, and letters outside the BMP, come often.
 
 #include "filename.h"
 #include "namesort.h"
@@ -13,6 +13,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 using namespace tagwell;
 
@@ -68,6 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     QStringList names =
             data[0] % 2 ? namesFromPieces(data + 1, size - 1) : namesFromBytes(data + 1, size - 1);
+    // From the names' bytes, as the listing sorts them: the texts they decode to, in order.
+    QByteArray bytes;
+    std::vector<qsizetype> starts{ 0 };
+    QStringList decoded;
+    for (const QString &name : std::as_const(names)) {
+        const QByteArray nameBytes = fileNameBytes(name);
+        bytes += nameBytes;
+        starts.push_back(bytes.size());
+        decoded.append(decodeFileName(nameBytes));
+    }
+    require(sortedNames(bytes, starts) == referenceNameOrder(decoded));
     const QStringList expected = referenceNameOrder(names);
     sortByName(names);
     require(names == expected);
