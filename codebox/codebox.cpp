@@ -41,10 +41,21 @@ void announceTextChange(QObject *box, qsizetype pos, const QString &removed,
 
 } // namespace
 
-CodeBox::CodeBox(QWidget *parent) : QAbstractScrollArea(parent)
+CodeBox::CodeBox(QWidget *parent)
+    : QAbstractScrollArea(parent), m_rewrap(m_wrapper, m_document.text(), [this] {
+          return std::pair<qsizetype, qsizetype>(firstVisibleLine(), visibleLineCount());
+      })
 {
     installCodeBoxAccessibility();
-    m_document.setFollower(&m_wrapper);
+    m_document.setFollower(&m_rewrap);
+    // The view stays on the same text while the lines before it are wrapped again.
+    connect(&m_rewrap, &BackgroundWrap::linesAboutToChange, this,
+            [this] { m_rewrapTop = m_wrapper.lineStart(firstVisibleLine()); });
+    connect(&m_rewrap, &BackgroundWrap::linesChanged, this, [this] {
+        updateScrollBars();
+        verticalScrollBar()->setValue(int(m_wrapper.lineAt(m_rewrapTop)));
+        viewport()->update();
+    });
     connect(&m_document, &TextDocument::contentsChange, this, &CodeBox::announceChange);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -333,7 +344,7 @@ void CodeBox::rewrapAll()
 {
     const qsizetype topStart = m_wrapper.lineStart(firstVisibleLine());
     m_wrapper.setLineWidth(std::max(0, viewport()->width() - 2 * documentMargin));
-    m_wrapper.wrapAll(store());
+    m_rewrap.rewrap();
     updateScrollBars();
     verticalScrollBar()->setValue(int(m_wrapper.lineAt(topStart)));
     viewport()->update();

@@ -16,6 +16,7 @@
 // memory running short leaves the box as it was.
 
 #include "textdocument.h"
+#include "wrap/backgroundwrap.h"
 #include "wrap/linewrapper.h"
 
 #include <QAbstractScrollArea>
@@ -76,6 +77,9 @@ public:
     // its document and its layout.
     [[nodiscard]] const TextDocument &document() const { return m_document; }
     [[nodiscard]] const LineWrapper &lines() const { return m_wrapper; }
+    // Whether a long text is still being wrapped again after the width or the font changed;
+    // until then the lines not yet come to are the old ones (backgroundwrap.h).
+    [[nodiscard]] bool isRewrapping() const { return m_rewrap.isPending(); }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -202,6 +206,9 @@ private:
 
     TextDocument m_document;
     LineWrapper m_wrapper;
+    BackgroundWrap m_rewrap;
+    // The text at the view's top while the background wrap changes the lines.
+    qsizetype m_rewrapTop = 0;
     qsizetype m_position = 0;
     qsizetype m_anchor = 0;
     qreal m_lineHeight = 0;

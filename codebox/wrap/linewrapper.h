@@ -32,6 +32,34 @@ public:
     // After `removed` characters at `pos` were replaced with `inserted` ones.
     void update(const TextStore &text, qsizetype pos, qsizetype removed,
                 qsizetype inserted) override;
+    // What an update re-wrapped: the lines from `firstLine` up to `keptLine` are new; the lines
+    // from `keptLine` on are the old ones, moved with the edit.
+    struct Rewrapped
+    {
+        qsizetype firstLine = 0;
+        qsizetype keptLine = 0;
+        // Whether it stopped at an old line start before `staleFrom`, from which the old lines
+        // go on as the new wrap would.
+        bool metOldLines = false;
+        // Whether it stopped at `stopAfter` or later, at line keptLine - 1, where a wrap
+        // restarts.
+        bool stopped = false;
+    };
+    // As update(), with the lines from `staleFrom` on (a position in the text before the edit)
+    // taken for no wrap at this width and font, only for lines to show until one is: the new
+    // wrap meets only old lines before it, and stops at the first line start at or after
+    // `stopAfter` (in the edited text) where a wrap restarts, keeping the old lines after it.
+    Rewrapped updateWithin(const TextStore &text, qsizetype pos, qsizetype removed,
+                           qsizetype inserted, qsizetype staleFrom, qsizetype stopAfter);
+    // Wraps from `start`, a line start where a wrap restarts in a paragraph of `direction`,
+    // handing each line start and its paragraph's direction to `take` until it returns false
+    // or the text ends, as a wrap of the whole text finds them.
+    void wrapOn(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
+                const std::function<bool(qsizetype, Qt::LayoutDirection)> &take) const;
+    // Puts `starts`, with their paragraphs' directions (true: right to left), in the place of
+    // the lines from `first` up to `end`.
+    void replaceLines(qsizetype first, qsizetype end, const std::vector<qsizetype> &starts,
+                      const std::vector<char> &rightToLeft);
     // The line starts of a wrap from scratch, leaving this one as it is.
     [[nodiscard]] std::vector<qsizetype> fullWrap(const TextStore &text) const;
     // Whether long wraps go by measured widths: after the first long wrap, false where the
