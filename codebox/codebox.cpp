@@ -343,8 +343,7 @@ void CodeBox::updateScrollBars()
 void CodeBox::rewrapAll()
 {
     const qsizetype topStart = m_wrapper.lineStart(firstVisibleLine());
-    m_wrapper.setLineWidth(std::max(0, viewport()->width() - 2 * documentMargin));
-    m_rewrap.rewrap();
+    m_rewrap.rewrap(font(), std::max(0, viewport()->width() - 2 * documentMargin));
     updateScrollBars();
     verticalScrollBar()->setValue(int(m_wrapper.lineAt(topStart)));
     viewport()->update();
@@ -372,7 +371,6 @@ void CodeBox::changeEvent(QEvent *event)
         m_lineHeight = std::max<qreal>(1, lineSpacing(line));
         m_lineOverlap = line.height() - lineSpacing(line);
         m_textHeight = line.naturalTextRect().height();
-        m_wrapper.setFont(font());
         rewrapAll();
     }
 }

@@ -9,6 +9,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <system_error>
 
 namespace tagwell::ui {
 
@@ -16,7 +17,9 @@ namespace {
 
 // Texts up to this long are wrapped at once: that takes a few milliseconds.
 constexpr qsizetype synchronousLength = 1 << 17;
-// How long one stretch of the wrap may hold up the event loop.
+// How often the lines the thread found are taken, in milliseconds.
+constexpr int takeInterval = 15;
+// Without a thread, how long one stretch of the wrap may hold up the event loop.
 constexpr qint64 stretchNanoseconds = 12'000'000;
 // How far back from the view a wrap looks for its paragraph's start, from which the lines in
 // view come out as a wrap from scratch has them.
@@ -24,6 +27,8 @@ constexpr qsizetype paragraphReach = 1 << 16;
 // How far past an edit it is re-wrapped before the lines after it are left to the wrap from the
 // start.
 constexpr qsizetype editReach = 4096;
+// How many lines the thread finds before it hands them over.
+constexpr size_t handOver = 4096;
 
 } // namespace
 
@@ -31,29 +36,69 @@ BackgroundWrap::BackgroundWrap(LineWrapper &lines, const TextStore &text, View v
     : m_lines(lines), m_text(text), m_view(std::move(view))
 { }
 
-BackgroundWrap::~BackgroundWrap() = default;
-
-qsizetype BackgroundWrap::wrappedLines() const
+BackgroundWrap::~BackgroundWrap()
 {
-    return isPending() ? m_frontierLine : m_lines.lineCount();
+    m_cancel = true;
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
-void BackgroundWrap::stop()
+void BackgroundWrap::finish()
 {
+    m_cancel = true;
+    if (m_worker.joinable())
+        m_worker.join();
+    m_cancel = false;
+    m_found.clear();
+    m_foundRightToLeft.clear();
+    m_carried.clear();
+    m_carriedRightToLeft.clear();
+    m_pending = false;
     m_timer.stop();
     m_frontierLine = 0;
     m_viewFrom = m_viewTo = 0;
 }
 
-void BackgroundWrap::rewrap()
+void BackgroundWrap::rewrap(const QFont &font, qreal width)
 {
-    stop();
+    finish();
+    m_lines.setFont(font);
+    m_lines.setLineWidth(width);
     if (m_text.size() < synchronousLength) {
         m_lines.wrapAll(m_text);
         return;
     }
-    m_timer.start(0, this);
+    m_pending = true;
+    m_chunked = false;
+    // Here first, which also makes the measured wrap that the thread then shares.
     wrapView();
+    if (m_pending) {
+        startWorker();
+        m_timer.start(takeInterval, this);
+    }
+}
+
+qsizetype BackgroundWrap::place(qsizetype first, std::vector<qsizetype> &starts,
+                                std::vector<char> &rightToLeft, qsizetype end, bool endRightToLeft)
+{
+    if (end < 0) {
+        m_lines.replaceLines(first, m_lines.lineCount(), starts, rightToLeft);
+        return -1;
+    }
+    // The old lines from `end` on stay until the wrap comes to them; one must start at `end`.
+    const auto &old = m_lines.lineStarts();
+    qsizetype kept = std::lower_bound(old.begin() + first, old.end(), end) - old.begin();
+    const bool startsThere = kept < m_lines.lineCount() && old[size_t(kept)] == end;
+    const bool keepsIt = startsThere
+            && (m_lines.lineOption(kept).textDirection() == Qt::RightToLeft) == endRightToLeft;
+    if (!keepsIt) {
+        if (startsThere)
+            ++kept;
+        starts.push_back(end);
+        rightToLeft.push_back(endRightToLeft);
+    }
+    m_lines.replaceLines(first, kept, starts, rightToLeft);
+    return first + qsizetype(starts.size()) - (keepsIt ? 0 : 1);
 }
 
 qsizetype BackgroundWrap::wrapFromLine(qsizetype first, const std::function<bool(qsizetype)> &more)
@@ -74,24 +119,7 @@ qsizetype BackgroundWrap::wrapFromLine(qsizetype first, const std::function<bool
                        rightToLeft.push_back(d == Qt::RightToLeft);
                        return true;
                    });
-    if (end < 0) {
-        m_lines.replaceLines(first, m_lines.lineCount(), starts, rightToLeft);
-        return -1;
-    }
-    // The old lines from `end` on stay until the wrap comes to them; one must start at `end`.
-    const auto &old = m_lines.lineStarts();
-    qsizetype kept = std::lower_bound(old.begin() + first, old.end(), end) - old.begin();
-    const bool startsThere = kept < m_lines.lineCount() && old[size_t(kept)] == end;
-    const bool keepsIt = startsThere
-            && (m_lines.lineOption(kept).textDirection() == Qt::RightToLeft) == endRightToLeft;
-    if (!keepsIt) {
-        if (startsThere)
-            ++kept;
-        starts.push_back(end);
-        rightToLeft.push_back(endRightToLeft);
-    }
-    m_lines.replaceLines(first, kept, starts, rightToLeft);
-    return first + qsizetype(starts.size()) - (keepsIt ? 0 : 1);
+    return place(first, starts, rightToLeft, end, endRightToLeft);
 }
 
 bool BackgroundWrap::wrapView()
@@ -118,7 +146,9 @@ bool BackgroundWrap::wrapView()
         while (first > 0 && !isWrapRestart(m_text, m_lines.lineStart(first)))
             --first;
     }
+    // The frontier moves only while no thread wraps on from it.
     const bool fromFrontier = first <= m_frontierLine;
+    const bool movesFrontier = fromFrontier && !m_worker.joinable();
     if (fromFrontier)
         first = m_frontierLine;
     qsizetype after = 0;
@@ -127,18 +157,120 @@ bool BackgroundWrap::wrapView()
             ++after;
         return after <= shown + 1;
     });
-    if (end < 0) {
-        if (fromFrontier)
-            m_timer.stop();
-        m_viewFrom = m_lines.lineStart(first);
-        m_viewTo = m_text.size();
+    m_viewFrom = m_lines.lineStart(first);
+    m_viewTo = end < 0 ? m_text.size() : m_lines.lineStart(end);
+    if (movesFrontier) {
+        if (end < 0)
+            finish();
+        else
+            m_frontierLine = end;
+    }
+    return true;
+}
+
+void BackgroundWrap::startWorker()
+{
+    if (!m_pending || m_worker.joinable())
+        return;
+    const qsizetype start = m_lines.lineStart(m_frontierLine);
+    const Qt::LayoutDirection direction = m_lines.lineOption(m_frontierLine).textDirection();
+    m_carried.clear();
+    m_carriedRightToLeft.clear();
+    m_found.clear();
+    m_foundRightToLeft.clear();
+    m_foundAll = false;
+    m_cancel = false;
+    m_workerEnded = false;
+    try {
+        m_worker = std::thread([this, start, direction] {
+            std::vector<qsizetype> starts;
+            std::vector<char> rightToLeft;
+            const auto handOn = [&] {
+                const std::lock_guard lock(m_foundLock);
+                m_found.insert(m_found.end(), starts.begin(), starts.end());
+                m_foundRightToLeft.insert(m_foundRightToLeft.end(), rightToLeft.begin(),
+                                          rightToLeft.end());
+                starts.clear();
+                rightToLeft.clear();
+            };
+            bool all = true;
+            try {
+                starts.reserve(handOver);
+                rightToLeft.reserve(handOver);
+                m_lines.wrapOn(m_text, start, direction, [&](qsizetype s, Qt::LayoutDirection d) {
+                    if (m_cancel.load(std::memory_order_relaxed)) {
+                        all = false;
+                        return false;
+                    }
+                    starts.push_back(s);
+                    rightToLeft.push_back(d == Qt::RightToLeft);
+                    if (starts.size() >= handOver)
+                        handOn();
+                    return true;
+                });
+                handOn();
+            } catch (const std::bad_alloc &) {
+                // Left to the wrap between events, from what was handed on.
+                all = false;
+            }
+            {
+                const std::lock_guard lock(m_foundLock);
+                m_foundAll = all;
+            }
+            m_workerEnded = true;
+        });
+    } catch (const std::system_error &) {
+        m_chunked = true; // no thread to be had: the rest is wrapped between events
+    }
+}
+
+bool BackgroundWrap::takeFound()
+{
+    std::vector<qsizetype> found;
+    std::vector<char> rightToLeft;
+    bool all = false;
+    {
+        const std::lock_guard lock(m_foundLock);
+        found.swap(m_found);
+        rightToLeft.swap(m_foundRightToLeft);
+        all = m_foundAll;
+    }
+    if (found.empty() && !all)
+        return false;
+    m_carried.insert(m_carried.end(), found.begin(), found.end());
+    m_carriedRightToLeft.insert(m_carriedRightToLeft.end(), rightToLeft.begin(), rightToLeft.end());
+    if (all) {
+        place(m_frontierLine, m_carried, m_carriedRightToLeft, -1, false);
+        finish();
         return true;
     }
-    if (fromFrontier)
-        m_frontierLine = end;
-    m_viewFrom = m_lines.lineStart(first);
-    m_viewTo = m_lines.lineStart(end);
+    qsizetype last = qsizetype(m_carried.size()) - 1;
+    while (last > 0 && !isWrapRestart(m_text, m_carried[size_t(last)]))
+        --last;
+    if (last <= 0)
+        return false;
+    std::vector<qsizetype> rest(m_carried.begin() + last, m_carried.end());
+    std::vector<char> restRightToLeft(m_carriedRightToLeft.begin() + last,
+                                      m_carriedRightToLeft.end());
+    m_carried.resize(size_t(last));
+    m_carriedRightToLeft.resize(size_t(last));
+    m_frontierLine = place(m_frontierLine, m_carried, m_carriedRightToLeft, rest.front(),
+                           restRightToLeft.front());
+    m_carried = std::move(rest);
+    m_carriedRightToLeft = std::move(restRightToLeft);
     return true;
+}
+
+void BackgroundWrap::stopWorker()
+{
+    if (!m_worker.joinable())
+        return;
+    m_cancel = true;
+    m_worker.join();
+    m_cancel = false;
+    takeFound();
+    m_carried.clear();
+    m_carriedRightToLeft.clear();
 }
 
 void BackgroundWrap::timerEvent(QTimerEvent *event)
@@ -148,29 +280,42 @@ void BackgroundWrap::timerEvent(QTimerEvent *event)
         return;
     }
     emit linesAboutToChange();
-    if (!wrapView()) {
+    bool changed = wrapView();
+    if (m_pending && m_worker.joinable()) {
+        changed = takeFound() || changed;
+        if (m_pending && m_workerEnded) {
+            // It ended short of the text's end: memory ran short in it.
+            stopWorker();
+            m_chunked = true;
+        }
+    }
+    if (m_pending && m_chunked) {
         QElapsedTimer clock;
-        bool started = false;
+        clock.start();
         const qsizetype end = wrapFromLine(m_frontierLine, [&](qsizetype) {
-            // Timed from the first line: the wrap may first look through the paragraph.
-            if (!started) {
-                clock.start();
-                started = true;
-            }
             return clock.nsecsElapsed() < stretchNanoseconds;
         });
         if (end < 0)
-            stop();
+            finish();
         else
             m_frontierLine = end;
+        changed = true;
+    } else if (m_pending) {
+        startWorker(); // after an edit stopped it
     }
-    emit linesChanged();
+    if (changed || !m_pending)
+        emit linesChanged();
+}
+
+void BackgroundWrap::beforeChange()
+{
+    stopWorker();
 }
 
 void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype removed,
                             qsizetype inserted)
 {
-    if (!isPending()) {
+    if (!m_pending) {
         m_lines.update(text, pos, removed, inserted);
         return;
     }
@@ -186,20 +331,21 @@ void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype remo
     } else if (m_viewTo > pos) {
         m_viewTo = std::max(pos + inserted, m_viewTo + delta);
     }
-    if (done.firstLine > m_frontierLine)
-        return; // the lines up to the frontier stay as they were
-    if (done.metOldLines) {
-        m_frontierLine += m_lines.lineCount() - linesBefore;
-    } else if (done.stopped) {
-        m_frontierLine = done.keptLine - 1;
-    } else {
-        stop(); // wrapped from an exact line to the text's end
+    if (done.firstLine <= m_frontierLine) {
+        if (done.metOldLines)
+            m_frontierLine += m_lines.lineCount() - linesBefore;
+        else if (done.stopped)
+            m_frontierLine = done.keptLine - 1;
+        else
+            finish(); // wrapped from a line as a wrap from scratch has it to the text's end
     }
+    // Else the re-wrap began after the frontier, and the lines up to it stay as they were.
+    startWorker();
 }
 
 void BackgroundWrap::wrapAll(const TextStore &text)
 {
-    stop();
+    finish();
     m_lines.wrapAll(text);
 }
 
