@@ -70,7 +70,6 @@ void BackgroundWrap::rewrap(const QFont &font, qreal width)
     }
     m_pending = true;
     m_chunked = false;
-    // Here first, which also makes the measured wrap that the thread then shares.
     wrapView();
     if (m_pending) {
         startWorker();
@@ -101,24 +100,27 @@ qsizetype BackgroundWrap::place(qsizetype first, std::vector<qsizetype> &starts,
     return first + qsizetype(starts.size()) - (keepsIt ? 0 : 1);
 }
 
-qsizetype BackgroundWrap::wrapFromLine(qsizetype first, const std::function<bool(qsizetype)> &more)
+qsizetype BackgroundWrap::wrapFromLine(qsizetype first, const std::function<bool(qsizetype)> &more,
+                                       qsizetype until)
 {
     const qsizetype start = m_lines.lineStart(first);
     std::vector<qsizetype> starts;
     std::vector<char> rightToLeft;
     qsizetype end = -1;
     bool endRightToLeft = false;
-    m_lines.wrapOn(m_text, start, m_lines.lineOption(first).textDirection(),
-                   [&](qsizetype s, Qt::LayoutDirection d) {
-                       if (s > start && !more(s) && isWrapRestart(m_text, s)) {
-                           end = s;
-                           endRightToLeft = d == Qt::RightToLeft;
-                           return false;
-                       }
-                       starts.push_back(s);
-                       rightToLeft.push_back(d == Qt::RightToLeft);
-                       return true;
-                   });
+    m_lines.wrapOn(
+            m_text, start, m_lines.lineOption(first).textDirection(),
+            [&](qsizetype s, Qt::LayoutDirection d) {
+                if (s > start && !more(s) && isWrapRestart(m_text, s)) {
+                    end = s;
+                    endRightToLeft = d == Qt::RightToLeft;
+                    return false;
+                }
+                starts.push_back(s);
+                rightToLeft.push_back(d == Qt::RightToLeft);
+                return true;
+            },
+            until);
     return place(first, starts, rightToLeft, end, endRightToLeft);
 }
 
@@ -152,11 +154,14 @@ bool BackgroundWrap::wrapView()
     if (fromFrontier)
         first = m_frontierLine;
     qsizetype after = 0;
-    const qsizetype end = wrapFromLine(first, [&](qsizetype s) {
-        if (s > topStart)
-            ++after;
-        return after <= shown + 1;
-    });
+    const qsizetype end = wrapFromLine(
+            first,
+            [&](qsizetype s) {
+                if (s > topStart)
+                    ++after;
+                return after <= shown + 1;
+            },
+            topStart);
     m_viewFrom = m_lines.lineStart(first);
     m_viewTo = end < 0 ? m_text.size() : m_lines.lineStart(end);
     if (movesFrontier) {
@@ -197,17 +202,20 @@ void BackgroundWrap::startWorker()
             try {
                 starts.reserve(handOver);
                 rightToLeft.reserve(handOver);
-                m_lines.wrapOn(m_text, start, direction, [&](qsizetype s, Qt::LayoutDirection d) {
-                    if (m_cancel.load(std::memory_order_relaxed)) {
-                        all = false;
-                        return false;
-                    }
-                    starts.push_back(s);
-                    rightToLeft.push_back(d == Qt::RightToLeft);
-                    if (starts.size() >= handOver)
-                        handOn();
-                    return true;
-                });
+                m_lines.wrapOn(
+                        m_text, start, direction,
+                        [&](qsizetype s, Qt::LayoutDirection d) {
+                            if (m_cancel.load(std::memory_order_relaxed)) {
+                                all = false;
+                                return false;
+                            }
+                            starts.push_back(s);
+                            rightToLeft.push_back(d == Qt::RightToLeft);
+                            if (starts.size() >= handOver)
+                                handOn();
+                            return true;
+                        },
+                        m_text.size());
                 handOn();
             } catch (const std::bad_alloc &) {
                 // Left to the wrap between events, from what was handed on.
@@ -292,9 +300,10 @@ void BackgroundWrap::timerEvent(QTimerEvent *event)
     if (m_pending && m_chunked) {
         QElapsedTimer clock;
         clock.start();
-        const qsizetype end = wrapFromLine(m_frontierLine, [&](qsizetype) {
-            return clock.nsecsElapsed() < stretchNanoseconds;
-        });
+        const qsizetype end = wrapFromLine(
+                m_frontierLine,
+                [&](qsizetype) { return clock.nsecsElapsed() < stretchNanoseconds; },
+                m_text.size());
         if (end < 0)
             finish();
         else

@@ -65,8 +65,10 @@ private:
     // text's end. Returns the line that starts at `end`.
     qsizetype place(qsizetype first, std::vector<qsizetype> &starts, std::vector<char> &rightToLeft,
                     qsizetype end, bool endRightToLeft);
-    // Wraps from line `first` between events, until `more` says no at a line start.
-    qsizetype wrapFromLine(qsizetype first, const std::function<bool(qsizetype)> &more);
+    // Wraps from line `first` until `more` says no at a line start, by measured widths if
+    // expected to reach `until` (LineWrapper::wrapOn), and puts the lines in place.
+    qsizetype wrapFromLine(qsizetype first, const std::function<bool(qsizetype)> &more,
+                           qsizetype until);
     void startWorker();
     // Stops the thread and takes the lines it found.
     void stopWorker();

@@ -196,6 +196,7 @@ void LineWrapper::setFont(const QFont &font)
     if (font == m_font)
         return;
     m_font = font;
+    const std::lock_guard lock(m_plainLock);
     m_plain.reset();
     m_plainTried = false;
 }
@@ -203,6 +204,7 @@ void LineWrapper::setFont(const QFont &font)
 const PlainWrap *LineWrapper::measuredWrap() const
 {
     // Measured and checked the first time it is needed: that takes some milliseconds.
+    const std::lock_guard lock(m_plainLock);
     if (!m_plainTried) {
         m_plain = makeMeasuredWrap(m_font);
         m_plainTried = true;
@@ -372,9 +374,10 @@ void LineWrapper::wrapWindows(const TextStore &text, qsizetype start, Qt::Layout
 }
 
 void LineWrapper::wrapOn(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
-                         const std::function<bool(qsizetype, Qt::LayoutDirection)> &take) const
+                         const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
+                         qsizetype until) const
 {
-    wrapFrom(text, start, direction, take, text.size());
+    wrapFrom(text, start, direction, take, until);
 }
 
 void LineWrapper::wrapAll(const TextStore &text)
@@ -399,8 +402,11 @@ std::vector<qsizetype> LineWrapper::fullWrap(const TextStore &text) const
     scratch.m_font = m_font;
     if (text.size() >= measuredLength)
         static_cast<void>(measuredWrap()); // made here once, for this wrapper and the scratch one
-    scratch.m_plain = m_plain;
-    scratch.m_plainTried = m_plainTried;
+    {
+        const std::lock_guard lock(m_plainLock);
+        scratch.m_plain = m_plain;
+        scratch.m_plainTried = m_plainTried;
+    }
     scratch.setLineWidth(m_lineWidth);
     scratch.wrapAll(text);
     return scratch.m_starts;
