@@ -473,6 +473,15 @@ qsizetype CodeBox::positionAt(QPointF point) const
 
 void CodeBox::ensurePositionVisible(qsizetype pos)
 {
+    // Lines not yet wrapped again around the position are wrapped first, so that the view that
+    // shows it stays so; the top line keeps its text meanwhile.
+    if (m_rewrap.isPending()) {
+        const qsizetype topStart = m_wrapper.lineStart(firstVisibleLine());
+        if (m_rewrap.wrapAround(pos, visibleLineCount() + 1)) {
+            updateScrollBars();
+            verticalScrollBar()->setValue(int(m_wrapper.lineAt(topStart)));
+        }
+    }
     const qsizetype line = m_wrapper.lineAt(pos);
     QScrollBar *bar = verticalScrollBar();
     const int visible = std::max(1, visibleLineCount());

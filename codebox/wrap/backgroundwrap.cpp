@@ -70,7 +70,8 @@ void BackgroundWrap::rewrap(const QFont &font, qreal width)
     }
     m_pending = true;
     m_chunked = false;
-    wrapView();
+    const auto [top, shown] = m_view();
+    wrapLines(top, shown);
     if (m_pending) {
         startWorker();
         m_timer.start(takeInterval, this);
@@ -124,9 +125,16 @@ qsizetype BackgroundWrap::wrapFromLine(qsizetype first, const std::function<bool
     return place(first, starts, rightToLeft, end, endRightToLeft);
 }
 
-bool BackgroundWrap::wrapView()
+bool BackgroundWrap::wrapAround(qsizetype pos, qsizetype lines)
 {
-    const auto [top, shown] = m_view();
+    if (!m_pending)
+        return false;
+    const qsizetype line = m_lines.lineAt(pos);
+    return wrapLines(std::max<qsizetype>(0, line - lines), 2 * lines + 1);
+}
+
+bool BackgroundWrap::wrapLines(qsizetype top, qsizetype shown)
+{
     const qsizetype lines = m_lines.lineCount();
     const qsizetype topLine = std::clamp<qsizetype>(top, 0, lines - 1);
     const qsizetype topStart = m_lines.lineStart(topLine);
@@ -288,7 +296,8 @@ void BackgroundWrap::timerEvent(QTimerEvent *event)
         return;
     }
     emit linesAboutToChange();
-    bool changed = wrapView();
+    const auto [top, shown] = m_view();
+    bool changed = wrapLines(top, shown);
     if (m_pending && m_worker.joinable()) {
         changed = takeFound() || changed;
         if (m_pending && m_workerEnded) {

@@ -44,6 +44,10 @@ public:
     // Whether lines are still to be wrapped.
     [[nodiscard]] bool isPending() const { return m_pending; }
 
+    // Wraps the lines around `pos`, `lines` before and after its own, unless they are wrapped
+    // already, for a view that is to show it; returns whether any line changed.
+    bool wrapAround(qsizetype pos, qsizetype lines);
+
     void beforeChange() override;
     void update(const TextStore &text, qsizetype pos, qsizetype removed,
                 qsizetype inserted) override;
@@ -58,8 +62,9 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    // Wraps the lines in view unless they are wrapped already; returns whether it did.
-    bool wrapView();
+    // Wraps `shown` lines from line `top` on unless they are wrapped already; returns whether
+    // it did.
+    bool wrapLines(qsizetype top, qsizetype shown);
     // Puts the lines `starts`, freshly wrapped from line `first` on, in place of those there,
     // up to the line start `end` where a wrap restarts, from which the old lines stay; -1: the
     // text's end. Returns the line that starts at `end`.
