@@ -109,8 +109,13 @@ void TestBackgroundWrap::verifyViewWrapped()
     const std::vector<qsizetype> &starts = m_box->lines().lineStarts();
     const std::vector<qsizetype> full = fixtures::fullWrap(*m_box);
     const qsizetype top = m_box->verticalScrollBar()->value();
-    const qsizetype shown = m_box->viewport()->height() / QFontMetrics(m_box->font()).height() + 2;
-    const qsizetype end = std::min(qsizetype(starts.size()), top + shown);
+    // The lines whose tops are in the viewport, and the start of the one after them.
+    qsizetype end = top;
+    while (end < qsizetype(starts.size())
+           && m_box->cursorRectAt(starts[size_t(end)]).top() < m_box->viewport()->height())
+        ++end;
+    end = std::min(qsizetype(starts.size()), end + 1);
+    QVERIFY(end - top > 2);
     const auto first = std::lower_bound(full.begin(), full.end(), starts[size_t(top)]);
     const qsizetype from = first - full.begin();
     QCOMPARE(listOf(starts, top, end), listOf(full, from, from + end - top));
@@ -154,15 +159,28 @@ void TestBackgroundWrap::viewRightAtOnce()
     QCOMPARE(m_box->position(), pos);
     QCOMPARE(m_box->anchor(), pos);
     verifyViewWrapped();
+    if (QTest::currentTestFailed())
+        return;
 
     finishWrap();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_box->lines().lineAt(topStart), qsizetype(bar->value()));
     QCOMPARE(bar->maximum() + bar->pageStep(), int(m_box->lines().lineCount()));
 }
 
 namespace {
 
-enum class Edit { Type, LineEnd, Backspace, ReplaceSelection, LongPaste, Undo, SetText };
+enum class Edit {
+    Type,
+    LineEnd,
+    Backspace,
+    DeleteSelection,
+    ReplaceSelection,
+    LongPaste,
+    Undo,
+    SetText
+};
 
 } // namespace
 
@@ -181,7 +199,9 @@ void TestBackgroundWrap::editsDuringWrap_data()
         row("typed at the end", 1.0, Edit::Type);
         row("line end in the middle", 0.5, Edit::LineEnd);
         row("backspaces near the start", 0.02, Edit::Backspace);
-        row("most of the text replaced", 0.05, Edit::ReplaceSelection);
+        row("stretch deleted near the start", 0.02, Edit::DeleteSelection);
+        row("a third of the text replaced", 0.02, Edit::ReplaceSelection);
+        row("long paste near the start", 0.02, Edit::LongPaste);
         row("long paste in the middle", 0.5, Edit::LongPaste);
         row("undo in the middle", 0.5, Edit::Undo);
     }
@@ -203,8 +223,9 @@ void TestBackgroundWrap::editsDuringWrap()
 
     apply(*m_box, Change::Narrower);
     const QString pasted = tagCode(0, 400);
-    // Twice: once before the wrap took any line, once after it took some; the second edit comes
-    // before the thread that wraps the rest is done (a wrap from scratch would take longer).
+    // Twice: once before the wrap took any line, and once after it took some, which for an edit
+    // near the start comes where the lines are wrapped already; the second edit comes before the
+    // thread that wraps the rest is done (a wrap from scratch would take longer).
     for (int round = 0; round < 2; ++round) {
         QVERIFY(m_box->isRewrapping());
         const qsizetype at = m_box->position();
@@ -226,8 +247,15 @@ void TestBackgroundWrap::editsDuringWrap()
             expected.remove(at - 3, 3);
             cursor = at - 3;
             break;
+        case Edit::DeleteSelection: {
+            const qsizetype end = at + 20000;
+            m_box->setSelection(at, end);
+            QTest::keyClick(m_box.get(), Qt::Key_Delete);
+            expected.remove(at, end - at);
+            break;
+        }
         case Edit::ReplaceSelection: {
-            const qsizetype end = std::min(expected.size(), at + expected.size() * 9 / 10);
+            const qsizetype end = at + code.size() * 3 / 10;
             m_box->setSelection(at, end);
             QTest::keyClicks(m_box.get(), QStringLiteral("q"));
             expected.replace(at, end - at, QStringLiteral("q"));
@@ -263,9 +291,6 @@ void TestBackgroundWrap::editsDuringWrap()
             QVERIFY(!m_box->isRewrapping());
             break;
         }
-        // The rest is too short to be still wrapping after the wait.
-        if (Edit(edit) == Edit::ReplaceSelection)
-            break;
         if (round == 0)
             QTest::qWait(16);
     }
@@ -280,6 +305,8 @@ void TestBackgroundWrap::editsDuringWrap()
             QCOMPARE(m_box->lines().lineStart(line), full[size_t(fullLine)]);
     }
     finishWrap();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_box->text(), expected);
 }
 
@@ -306,7 +333,11 @@ void TestBackgroundWrap::secondChangeDuringWrap()
     apply(*m_box, Change(second));
     QVERIFY(m_box->isRewrapping());
     verifyViewWrapped();
+    if (QTest::currentTestFailed())
+        return;
     finishWrap();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_box->position(), pos);
 }
 
@@ -340,8 +371,12 @@ void TestBackgroundWrap::cursorMovesDuringWrap()
     const QRect viewport = m_box->viewport()->rect();
     QVERIFY(viewport.contains(m_box->cursorRectAt(moved).topLeft()));
     verifyViewWrapped();
+    if (QTest::currentTestFailed())
+        return;
     // The lines wrapped later leave the insertion point in view.
     finishWrap();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_box->position(), moved);
     QVERIFY(viewport.contains(m_box->cursorRectAt(moved).topLeft()));
 }
