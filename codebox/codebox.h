@@ -9,6 +9,8 @@
 // - LineWrapper (wrap/linewrapper.h) follows the document's changes (TextFollower) and knows
 //   where each line starts, laid out as Qt's text layout would wrap each paragraph, long runs
 //   by widths measured once (wrap/plainwrap.h) where that is allowed (wrap/measuredwrap.h);
+//   after a width or font change, BackgroundWrap (wrap/backgroundwrap.h) follows the document in
+//   its place and wraps a long text again, the lines in view first and the rest on a thread;
 // - CodeBox, below, paints and scrolls the lines it shows and takes keys, the mouse, drops and
 //   input methods (codeboxinput.cpp); CodeBoxAccessible (codeboxaccessible.h) is what screen
 //   readers see of it.
