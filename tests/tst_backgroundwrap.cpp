@@ -213,7 +213,9 @@ void TestBackgroundWrap::editsDuringWrap()
     QFETCH(int, perParagraph);
     QFETCH(double, where);
     QFETCH(int, edit);
-    const QString code = tagCode(perParagraph);
+    // One paragraph wraps faster than many: more of it, that the wrap is still going on at the
+    // second edit.
+    const QString code = tagCode(perParagraph, perParagraph > 0 ? 60000 : 120000);
     m_box->setText(code);
     const qsizetype pos = qsizetype(where * double(code.size()));
     m_box->setSelection(pos, pos);

@@ -27,6 +27,8 @@ constexpr qsizetype paragraphReach = 1 << 16;
 // How far past an edit it is re-wrapped before the lines after it are left to the wrap from the
 // start.
 constexpr qsizetype editReach = 4096;
+// The pieces a long paragraph is shaped in, counted from its start (plainwrap.cpp).
+constexpr qsizetype shapedPiece = 4096;
 // How many lines the thread finds before it hands them over.
 constexpr size_t handOver = 4096;
 
@@ -169,7 +171,9 @@ bool BackgroundWrap::wrapLines(qsizetype top, qsizetype shown)
                     ++after;
                 return after <= shown + 1;
             },
-            topStart);
+            // Lines that count as wrapped are found as a wrap from scratch finds them; others
+            // are laid out, which spares looking through the paragraph before them.
+            movesFrontier ? m_text.size() : topStart);
     m_viewFrom = m_lines.lineStart(first);
     m_viewTo = end < 0 ? m_text.size() : m_lines.lineStart(end);
     if (movesFrontier) {
@@ -340,8 +344,23 @@ void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype remo
     const qsizetype delta = inserted - removed;
     const qsizetype frontier = m_lines.lineStart(m_frontierLine);
     const qsizetype linesBefore = m_lines.lineCount();
-    const LineWrapper::Rewrapped done = m_lines.updateWithin(text, pos, removed, inserted, frontier,
-                                                             pos + inserted + editReach);
+    // The rest of the edited paragraph may wrap otherwise far from the edit: a long paragraph is
+    // shaped in pieces counted from its start, which the edit moves, and an edit re-wraps it in
+    // windows that count them from their own starts. The new wrap meets old lines only after
+    // the paragraph's end, and only a short paragraph's new lines count as wrapped.
+    qsizetype stale = frontier;
+    bool shortParagraph = false;
+    if (pos + removed < frontier) {
+        const qsizetype lineEnd = text.indexOf(u'\n', pos + inserted, frontier + delta);
+        stale = lineEnd >= 0 ? lineEnd - delta + 1 : pos + removed;
+        const qsizetype reach = std::max<qsizetype>(0, pos - shapedPiece);
+        const qsizetype before = pos > 0 ? text.lastIndexOf(u'\n', reach, pos) : -1;
+        const qsizetype paragraphStart = before >= 0 ? before + 1 : pos == 0 ? 0 : -1;
+        shortParagraph = lineEnd >= 0 && (paragraphStart > 0 || reach == 0)
+                && lineEnd - std::max<qsizetype>(0, paragraphStart) < shapedPiece;
+    }
+    const LineWrapper::Rewrapped done =
+            m_lines.updateWithin(text, pos, removed, inserted, stale, pos + inserted + editReach);
     // The view's stretch moves with the text; an edit in it re-wrapped its lines.
     if (m_viewFrom >= pos + removed) {
         m_viewFrom += delta;
@@ -350,12 +369,11 @@ void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype remo
         m_viewTo = std::max(pos + inserted, m_viewTo + delta);
     }
     if (done.firstLine <= m_frontierLine) {
-        if (done.metOldLines)
+        // From the line the edit's wrap began at, a wrap from scratch has the lines before.
+        if (done.metOldLines && shortParagraph)
             m_frontierLine += m_lines.lineCount() - linesBefore;
-        else if (done.stopped)
-            m_frontierLine = done.keptLine - 1;
         else
-            finish(); // wrapped from a line as a wrap from scratch has it to the text's end
+            m_frontierLine = done.firstLine;
     }
     // Else the re-wrap began after the frontier, and the lines up to it stay as they were.
     startWorker();
