@@ -346,19 +346,19 @@ void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype remo
     const qsizetype linesBefore = m_lines.lineCount();
     // The rest of the edited paragraph may wrap otherwise far from the edit: a long paragraph is
     // shaped in pieces counted from its start, which the edit moves, and an edit re-wraps it in
-    // windows that count them from their own starts. The new wrap meets old lines only after
-    // the paragraph's end, and only a short paragraph's new lines count as wrapped.
-    qsizetype stale = frontier;
+    // windows that count them from their own starts. So only in a short paragraph do the new
+    // lines meet the old ones and count as wrapped; the rest of a long one (or of one split by
+    // the edit) is left to the wrap from the start.
     bool shortParagraph = false;
-    if (pos + removed < frontier) {
+    if (pos + removed < frontier && text.indexOf(u'\n', pos, pos + inserted) < 0) {
         const qsizetype lineEnd = text.indexOf(u'\n', pos + inserted, frontier + delta);
-        stale = lineEnd >= 0 ? lineEnd - delta + 1 : pos + removed;
         const qsizetype reach = std::max<qsizetype>(0, pos - shapedPiece);
         const qsizetype before = pos > 0 ? text.lastIndexOf(u'\n', reach, pos) : -1;
-        const qsizetype paragraphStart = before >= 0 ? before + 1 : pos == 0 ? 0 : -1;
-        shortParagraph = lineEnd >= 0 && (paragraphStart > 0 || reach == 0)
-                && lineEnd - std::max<qsizetype>(0, paragraphStart) < shapedPiece;
+        const qsizetype paragraphStart = before >= 0 ? before + 1 : reach == 0 ? 0 : -1;
+        shortParagraph =
+                lineEnd >= 0 && paragraphStart >= 0 && lineEnd - paragraphStart < shapedPiece;
     }
+    const qsizetype stale = shortParagraph ? frontier : pos + removed;
     const LineWrapper::Rewrapped done =
             m_lines.updateWithin(text, pos, removed, inserted, stale, pos + inserted + editReach);
     // The view's stretch moves with the text; an edit in it re-wrapped its lines.
@@ -370,7 +370,7 @@ void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype remo
     }
     if (done.firstLine <= m_frontierLine) {
         // From the line the edit's wrap began at, a wrap from scratch has the lines before.
-        if (done.metOldLines && shortParagraph)
+        if (done.metOldLines)
             m_frontierLine += m_lines.lineCount() - linesBefore;
         else
             m_frontierLine = done.firstLine;
