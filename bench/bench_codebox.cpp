@@ -226,6 +226,7 @@ struct Rewrap
     double whole = 0;
     double stall = 0;
     double scratch = 0;
+    double key = 0; // a key typed during the wrap, until painted
 };
 
 Rewrap timedRewrap(tagwell::ui::CodeBox &box, const std::function<void()> &change)
@@ -238,10 +239,21 @@ Rewrap timedRewrap(tagwell::ui::CodeBox &box, const std::function<void()> &chang
     box.viewport()->repaint();
     figures.shown = timer.nsecsElapsed() / 1e9;
     qint64 longest = 0;
+    bool typed = false;
     while (box.isRewrapping()) {
         const qint64 before = timer.nsecsElapsed();
         QCoreApplication::processEvents();
         longest = std::max(longest, timer.nsecsElapsed() - before);
+        // A key typed and taken back while the wrap goes on, until both are painted.
+        if (!typed && box.isRewrapping() && timer.nsecsElapsed() > 50'000'000) {
+            typed = true;
+            const qint64 keyStart = timer.nsecsElapsed();
+            QTest::keyClick(&box, Qt::Key_X);
+            box.viewport()->repaint();
+            QTest::keyClick(&box, Qt::Key_Backspace);
+            box.viewport()->repaint();
+            figures.key = (timer.nsecsElapsed() - keyStart) / 2e9;
+        }
     }
     box.viewport()->repaint();
     figures.whole = timer.nsecsElapsed() / 1e9;
@@ -268,8 +280,9 @@ int measureRewrap(int count)
     box.insertRun(text.size(), [&text](QChar *out) { std::copy(text.begin(), text.end(), out); });
     // The view halfway down, as after scrolling there.
     box.setSelection(box.length() / 2, box.length() / 2);
-    QList<double> shown[2], whole[2], stall[2], scratch[2];
+    QList<double> shown[2], whole[2], stall[2], scratch[2], key[2];
     const auto add = [&](int kind, const Rewrap &r) {
+        key[kind].append(r.key);
         shown[kind].append(r.shown);
         whole[kind].append(r.whole);
         stall[kind].append(r.stall);
@@ -281,10 +294,10 @@ int measureRewrap(int count)
         font.setPointSizeF(run % 2 ? size : size + 1);
         add(1, timedRewrap(box, [&] { box.setFont(font); }));
     }
-    std::printf("%8d %9.2f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f\n", count,
+    std::printf("%8d %9.2f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f\n", count,
                 text.size() * 2 / 1048576.0, median(shown[0]), median(whole[0]), median(stall[0]),
-                median(scratch[0]), median(shown[1]), median(whole[1]), median(stall[1]),
-                median(scratch[1]));
+                median(key[0]), median(scratch[0]), median(shown[1]), median(whole[1]),
+                median(stall[1]), median(key[1]), median(scratch[1]));
     std::fflush(stdout);
     return 0;
 }
@@ -354,11 +367,11 @@ int main(int argc, char *argv[])
         std::printf("\nthe code box holding the code, viewed halfway down: a resize (233 and 300 "
                     "pixels wide)\nand a font change (one point larger and back): until the "
                     "lines in view are painted,\nuntil the whole text is wrapped, the longest "
-                    "pass of the event loop in between,\nand a wrap of the whole text from "
-                    "scratch\n");
-        std::printf("%8s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "images", "text", "rs shown",
-                    "rs whole", "rs stall", "rs scrat", "ft shown", "ft whole", "ft stall",
-                    "ft scrat");
+                    "pass of the event loop in between,\na key typed (and taken back) meanwhile "
+                    "until painted, and a wrap of the whole\ntext from scratch\n");
+        std::printf("%8s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "images", "text",
+                    "rs shown", "rs whole", "rs stall", "rs key", "rs scrat", "ft shown",
+                    "ft whole", "ft stall", "ft key", "ft scrat");
         std::fflush(stdout);
     }
     for (const int count : rewrapCounts)
