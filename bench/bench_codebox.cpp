@@ -10,9 +10,13 @@
 // 1,000 images, beside ordinary code of the same number of characters: words longer than a line
 // should cost no more per character than ordinary tags.
 //
+// Last a resize and a font change of the box holding the code, whose lines in view should be
+// painted at once and the rest wrapped between events that each take a short time.
+//
 // usage: [TAGWELL_BENCH_NAME=STEM] [TAGWELL_BENCH_LETTERS=LETTERS] [TAGWELL_BENCH_RUNS=N]
-//        bench_codebox [COUNT...] [--long COUNT...]
-//        (default: 10000 100000 1000000 --long 100 1000; the old box skips 1000000; the files
+//        bench_codebox [COUNT...] [--long COUNT...] [--rewrap COUNT...]
+//        (default: 10000 100000 1000000 --long 100 1000 --rewrap 100000 1000000; the old box
+//        skips 1000000; the files
 //        are named "STEM 000000.gif" and on, "picture" unless TAGWELL_BENCH_NAME, in UTF-8, says
 //        otherwise; the long File location cycles through Latin letters and digits unless
 //        TAGWELL_BENCH_LETTERS gives others, such as Cyrillic ones, which the box lays out)
@@ -212,6 +216,92 @@ int measure(const QString &kind, int count)
     return 0;
 }
 
+// One resize (or font change) of the box holding the code: the time until the lines in view are
+// wrapped and painted, until the whole text is wrapped again, and the longest that one pass of
+// the event loop took in between; then, for scale, a wrap of the whole text from scratch at the
+// new width, which is what the box did at once before it wrapped in the background.
+struct Rewrap
+{
+    double shown = 0;
+    double whole = 0;
+    double stall = 0;
+    double scratch = 0;
+    double key = 0; // a key typed during the wrap, until painted
+};
+
+Rewrap timedRewrap(tagwell::ui::CodeBox &box, const std::function<void()> &change)
+{
+    QCoreApplication::processEvents();
+    Rewrap figures;
+    QElapsedTimer timer;
+    timer.start();
+    change();
+    box.viewport()->repaint();
+    figures.shown = timer.nsecsElapsed() / 1e9;
+    qint64 longest = 0;
+    bool typed = false;
+    while (box.isRewrapping()) {
+        const qint64 before = timer.nsecsElapsed();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, timer.nsecsElapsed() - before);
+        // A key typed and taken back while the wrap goes on, until both are painted.
+        if (!typed && box.isRewrapping() && timer.nsecsElapsed() > 50'000'000) {
+            typed = true;
+            const qint64 keyStart = timer.nsecsElapsed();
+            QTest::keyClick(&box, Qt::Key_X);
+            box.viewport()->repaint();
+            QTest::keyClick(&box, Qt::Key_Backspace);
+            box.viewport()->repaint();
+            figures.key = (timer.nsecsElapsed() - keyStart) / 2e9;
+        }
+    }
+    box.viewport()->repaint();
+    figures.whole = timer.nsecsElapsed() / 1e9;
+    figures.stall = longest / 1e9;
+    timer.restart();
+    const std::vector<qsizetype> starts = box.lines().fullWrap(box.document().text());
+    figures.scratch = timer.nsecsElapsed() / 1e9;
+    if (starts != box.lines().lineStarts())
+        std::printf("the wrap in the background differs from a wrap from scratch\n");
+    return figures;
+}
+
+int measureRewrap(int count)
+{
+    const QString text = code(count);
+    tagwell::ui::CodeBox box;
+    QFont font = tagwell::ui::windowFont();
+    box.setFont(font);
+    box.resize(233, 97);
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box))
+        return 1;
+    box.setFocus();
+    box.insertRun(text.size(), [&text](QChar *out) { std::copy(text.begin(), text.end(), out); });
+    // The view halfway down, as after scrolling there.
+    box.setSelection(box.length() / 2, box.length() / 2);
+    QList<double> shown[2], whole[2], stall[2], scratch[2], key[2];
+    const auto add = [&](int kind, const Rewrap &r) {
+        key[kind].append(r.key);
+        shown[kind].append(r.shown);
+        whole[kind].append(r.whole);
+        stall[kind].append(r.stall);
+        scratch[kind].append(r.scratch);
+    };
+    const qreal size = font.pointSizeF();
+    for (int run = 0; run < runs; ++run) {
+        add(0, timedRewrap(box, [&] { box.resize(run % 2 ? 233 : 300, 97); }));
+        font.setPointSizeF(run % 2 ? size : size + 1);
+        add(1, timedRewrap(box, [&] { box.setFont(font); }));
+    }
+    std::printf("%8d %9.2f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f %9.4f\n", count,
+                text.size() * 2 / 1048576.0, median(shown[0]), median(whole[0]), median(stall[0]),
+                median(key[0]), median(scratch[0]), median(shown[1]), median(whole[1]),
+                median(stall[1]), median(key[1]), median(scratch[1]));
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -220,18 +310,25 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 3 && args[0] == u"--one")
-        return measure(args[1], args[2].toInt());
+        return args[1] == u"rewrap" ? measureRewrap(args[2].toInt())
+                                    : measure(args[1], args[2].toInt());
 
     QList<int> counts;
     QList<int> longCounts;
-    const qsizetype longAt = args.indexOf(QStringLiteral("--long"));
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (i != longAt)
-            (longAt >= 0 && i > longAt ? longCounts : counts).append(args[i].toInt());
+    QList<int> rewrapCounts;
+    QList<int> *into = &counts;
+    for (const QString &arg : args) {
+        if (arg == u"--long")
+            into = &longCounts;
+        else if (arg == u"--rewrap")
+            into = &rewrapCounts;
+        else
+            into->append(arg.toInt());
     }
     if (args.isEmpty()) {
         counts = { 10000, 100000, 1000000 };
         longCounts = { 100, 1000 };
+        rewrapCounts = { 100000, 1000000 };
     }
     const auto run = [](const QString &kind, int count) {
         QProcess child;
@@ -266,5 +363,18 @@ int main(int argc, char *argv[])
         for (const QString &kind : { QStringLiteral("longword"), QStringLiteral("ordinary") })
             run(kind, count);
     }
+    if (!rewrapCounts.isEmpty()) {
+        std::printf("\nthe code box holding the code, viewed halfway down: a resize (233 and 300 "
+                    "pixels wide)\nand a font change (one point larger and back): until the "
+                    "lines in view are painted,\nuntil the whole text is wrapped, the longest "
+                    "pass of the event loop in between,\na key typed (and taken back) meanwhile "
+                    "until painted, and a wrap of the whole\ntext from scratch\n");
+        std::printf("%8s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "images", "text",
+                    "rs shown", "rs whole", "rs stall", "rs key", "rs scrat", "ft shown",
+                    "ft whole", "ft stall", "ft key", "ft scrat");
+        std::fflush(stdout);
+    }
+    for (const int count : rewrapCounts)
+        run(QStringLiteral("rewrap"), count);
     return 0;
 }

@@ -41,10 +41,21 @@ void announceTextChange(QObject *box, qsizetype pos, const QString &removed,
 
 } // namespace
 
-CodeBox::CodeBox(QWidget *parent) : QAbstractScrollArea(parent)
+CodeBox::CodeBox(QWidget *parent)
+    : QAbstractScrollArea(parent), m_rewrap(m_wrapper, m_document.text(), [this] {
+          return std::pair<qsizetype, qsizetype>(firstVisibleLine(), visibleLineCount());
+      })
 {
     installCodeBoxAccessibility();
-    m_document.setFollower(&m_wrapper);
+    m_document.setFollower(&m_rewrap);
+    // The view stays on the same text while the lines before it are wrapped again.
+    connect(&m_rewrap, &BackgroundWrap::linesAboutToChange, this,
+            [this] { m_rewrapTop = m_wrapper.lineStart(firstVisibleLine()); });
+    connect(&m_rewrap, &BackgroundWrap::linesChanged, this, [this] {
+        updateScrollBars();
+        verticalScrollBar()->setValue(int(m_wrapper.lineAt(m_rewrapTop)));
+        viewport()->update();
+    });
     connect(&m_document, &TextDocument::contentsChange, this, &CodeBox::announceChange);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -332,8 +343,7 @@ void CodeBox::updateScrollBars()
 void CodeBox::rewrapAll()
 {
     const qsizetype topStart = m_wrapper.lineStart(firstVisibleLine());
-    m_wrapper.setLineWidth(std::max(0, viewport()->width() - 2 * documentMargin));
-    m_wrapper.wrapAll(store());
+    m_rewrap.rewrap(font(), std::max(0, viewport()->width() - 2 * documentMargin));
     updateScrollBars();
     verticalScrollBar()->setValue(int(m_wrapper.lineAt(topStart)));
     viewport()->update();
@@ -361,7 +371,6 @@ void CodeBox::changeEvent(QEvent *event)
         m_lineHeight = std::max<qreal>(1, lineSpacing(line));
         m_lineOverlap = line.height() - lineSpacing(line);
         m_textHeight = line.naturalTextRect().height();
-        m_wrapper.setFont(font());
         rewrapAll();
     }
 }
@@ -464,6 +473,15 @@ qsizetype CodeBox::positionAt(QPointF point) const
 
 void CodeBox::ensurePositionVisible(qsizetype pos)
 {
+    // Lines not yet wrapped again around the position are wrapped first, so that the view that
+    // shows it stays so; the top line keeps its text meanwhile.
+    if (m_rewrap.isPending()) {
+        const qsizetype topStart = m_wrapper.lineStart(firstVisibleLine());
+        if (m_rewrap.wrapAround(pos, visibleLineCount() + 1)) {
+            updateScrollBars();
+            verticalScrollBar()->setValue(int(m_wrapper.lineAt(topStart)));
+        }
+    }
     const qsizetype line = m_wrapper.lineAt(pos);
     QScrollBar *bar = verticalScrollBar();
     const int visible = std::max(1, visibleLineCount());

@@ -9,6 +9,8 @@
 // - LineWrapper (wrap/linewrapper.h) follows the document's changes (TextFollower) and knows
 //   where each line starts, laid out as Qt's text layout would wrap each paragraph, long runs
 //   by widths measured once (wrap/plainwrap.h) where that is allowed (wrap/measuredwrap.h);
+//   after a width or font change, BackgroundWrap (wrap/backgroundwrap.h) follows the document in
+//   its place and wraps a long text again, the lines in view first and the rest on a thread;
 // - CodeBox, below, paints and scrolls the lines it shows and takes keys, the mouse, drops and
 //   input methods (codeboxinput.cpp); CodeBoxAccessible (codeboxaccessible.h) is what screen
 //   readers see of it.
@@ -16,6 +18,7 @@
 // memory running short leaves the box as it was.
 
 #include "textdocument.h"
+#include "wrap/backgroundwrap.h"
 #include "wrap/linewrapper.h"
 
 #include <QAbstractScrollArea>
@@ -76,6 +79,9 @@ public:
     // its document and its layout.
     [[nodiscard]] const TextDocument &document() const { return m_document; }
     [[nodiscard]] const LineWrapper &lines() const { return m_wrapper; }
+    // Whether a long text is still being wrapped again after the width or the font changed;
+    // until then the lines not yet come to are the old ones (backgroundwrap.h).
+    [[nodiscard]] bool isRewrapping() const { return m_rewrap.isPending(); }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -202,6 +208,9 @@ private:
 
     TextDocument m_document;
     LineWrapper m_wrapper;
+    BackgroundWrap m_rewrap;
+    // The text at the view's top while the background wrap changes the lines.
+    qsizetype m_rewrapTop = 0;
     qsizetype m_position = 0;
     qsizetype m_anchor = 0;
     qreal m_lineHeight = 0;

@@ -45,6 +45,8 @@ void TextDocument::follow(qsizetype from, qsizetype removed, qsizetype inserted)
 
 void TextDocument::setText(const QString &text)
 {
+    if (m_follower)
+        m_follower->beforeChange();
     // Made aside and followed, then swapped in: should memory run short, all is as it was.
     TextStore fresh;
     fresh.insert(0, text);
@@ -61,6 +63,8 @@ void TextDocument::setText(const QString &text)
 qsizetype TextDocument::replace(const std::vector<Replacement> &replacements, bool block,
                                 InsertStyle style)
 {
+    if (m_follower)
+        m_follower->beforeChange();
     qsizetype added = 0;
     for (const Replacement &change : replacements)
         added += change.insert.size();
@@ -71,6 +75,8 @@ qsizetype TextDocument::replace(const std::vector<Replacement> &replacements, bo
 qsizetype TextDocument::writeRun(qsizetype pos, qsizetype removeLength, qsizetype length,
                                  const std::function<void(QChar *)> &write)
 {
+    if (m_follower)
+        m_follower->beforeChange();
     // Written in the room at its place, which a removal at that place leaves alone; the edit
     // then inserts that room without a copy.
     QChar *room = m_text.insertionRoom(pos, length);
@@ -170,6 +176,8 @@ qsizetype TextDocument::edit(const std::vector<Replacement> &changes, bool block
 
 qsizetype TextDocument::applyStep(EditStep &step, bool undo)
 {
+    if (m_follower)
+        m_follower->beforeChange();
     // As an edit: room first, and what was changed taken back should memory still run short.
     std::vector<std::pair<EditCommand *, bool>> order;
     order.reserve(step.commands.size());

@@ -14,6 +14,9 @@ class TextFollower
 {
 public:
     virtual ~TextFollower() = default;
+    // Before the text or its room changes, for a follower that reads the text on another
+    // thread.
+    virtual void beforeChange() { }
     // After `removed` characters at `pos` were replaced with `inserted` ones.
     virtual void update(const TextStore &text, qsizetype pos, qsizetype removed,
                         qsizetype inserted) = 0;

@@ -196,6 +196,7 @@ void LineWrapper::setFont(const QFont &font)
     if (font == m_font)
         return;
     m_font = font;
+    const std::lock_guard lock(m_plainLock);
     m_plain.reset();
     m_plainTried = false;
 }
@@ -203,6 +204,7 @@ void LineWrapper::setFont(const QFont &font)
 const PlainWrap *LineWrapper::measuredWrap() const
 {
     // Measured and checked the first time it is needed: that takes some milliseconds.
+    const std::lock_guard lock(m_plainLock);
     if (!m_plainTried) {
         m_plain = makeMeasuredWrap(m_font);
         m_plainTried = true;
@@ -371,6 +373,13 @@ void LineWrapper::wrapWindows(const TextStore &text, qsizetype start, Qt::Layout
     }
 }
 
+void LineWrapper::wrapOn(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
+                         const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
+                         qsizetype until) const
+{
+    wrapFrom(text, start, direction, take, until);
+}
+
 void LineWrapper::wrapAll(const TextStore &text)
 {
     std::vector<qsizetype> starts;
@@ -393,8 +402,11 @@ std::vector<qsizetype> LineWrapper::fullWrap(const TextStore &text) const
     scratch.m_font = m_font;
     if (text.size() >= measuredLength)
         static_cast<void>(measuredWrap()); // made here once, for this wrapper and the scratch one
-    scratch.m_plain = m_plain;
-    scratch.m_plainTried = m_plainTried;
+    {
+        const std::lock_guard lock(m_plainLock);
+        scratch.m_plain = m_plain;
+        scratch.m_plainTried = m_plainTried;
+    }
     scratch.setLineWidth(m_lineWidth);
     scratch.wrapAll(text);
     return scratch.m_starts;
@@ -403,6 +415,34 @@ std::vector<qsizetype> LineWrapper::fullWrap(const TextStore &text) const
 void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed,
                          qsizetype inserted)
 {
+    constexpr qsizetype none = std::numeric_limits<qsizetype>::max();
+    static_cast<void>(updateWithin(text, pos, removed, inserted, none, none));
+}
+
+void LineWrapper::replaceLines(qsizetype first, qsizetype end, const std::vector<qsizetype> &starts,
+                               const std::vector<char> &rightToLeft)
+{
+    const auto splice = [&](auto &target, const auto &replacement) {
+        const auto begin = target.begin() + first;
+        const qsizetype common = std::min<qsizetype>(end - first, qsizetype(replacement.size()));
+        std::copy(replacement.begin(), replacement.begin() + common, begin);
+        if (common < qsizetype(replacement.size()))
+            target.insert(begin + common, replacement.begin() + common, replacement.end());
+        else
+            target.erase(begin + common, target.begin() + end);
+    };
+    const size_t lines = m_starts.size() - size_t(end - first) + starts.size();
+    m_starts.reserve(lines);
+    m_rightToLeft.reserve(lines);
+    splice(m_starts, starts);
+    splice(m_rightToLeft, rightToLeft);
+}
+
+LineWrapper::Rewrapped LineWrapper::updateWithin(const TextStore &text, qsizetype pos,
+                                                 qsizetype removed, qsizetype inserted,
+                                                 qsizetype staleFrom, qsizetype stopAfter)
+{
+    constexpr qsizetype none = std::numeric_limits<qsizetype>::max();
     const qsizetype delta = inserted - removed;
     // The line before the edit may take up the start of the edited one.
     qsizetype first = std::max<qsizetype>(0, lineAt(pos) - 1);
@@ -429,6 +469,7 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
     std::vector<qsizetype> fresh;
     std::vector<char> freshDirections;
     bool met = false;
+    bool stopped = false;
     // A wrap that has not met the old lines long after the edit may never meet them: a line end
     // typed into the tag run moves every line after it. The rest of its paragraph is then one
     // long wrap, which may go by measured widths.
@@ -441,12 +482,21 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
         if (s > pos + inserted + contextLength) {
             while (old != m_starts.end() && *old + delta < s)
                 ++old;
-            if (old != m_starts.end() && *old + delta == s && isWrapRestart(text, s)
+            if (old != m_starts.end() && *old + delta == s && *old < staleFrom
+                && isWrapRestart(text, s)
                 && m_rightToLeft[size_t(old - m_starts.begin())] == rightToLeft) {
                 met = true;
                 return false;
             }
-            if (s > giveUpAfter) {
+            if (s >= stopAfter && isWrapRestart(text, s)) {
+                stopped = true;
+                fresh.push_back(s);
+                freshDirections.push_back(rightToLeft);
+                while (old != m_starts.end() && *old + delta <= s)
+                    ++old;
+                return false;
+            }
+            if (s > giveUpAfter && stopAfter == none) {
                 gaveUp = true;
                 return false;
             }
@@ -473,7 +523,8 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
         giveUpAfter = std::numeric_limits<qsizetype>::max();
         wrapFrom(text, from, d, take, lineEnd >= 0 ? lineEnd : text.size());
     }
-    const qsizetype keptIndex = met ? old - m_starts.begin() : qsizetype(m_starts.size());
+    const qsizetype keptIndex =
+            met || stopped ? old - m_starts.begin() : qsizetype(m_starts.size());
     // Room for the new lines before any old one changes: should memory run short, the lines
     // stay as they were.
     const size_t lines = m_starts.size() - size_t(keptIndex - first) + fresh.size();
@@ -497,6 +548,7 @@ void LineWrapper::update(const TextStore &text, qsizetype pos, qsizetype removed
     };
     splice(m_starts, fresh);
     splice(m_rightToLeft, freshDirections);
+    return { first, first + qsizetype(fresh.size()), met, stopped };
 }
 
 } // namespace tagwell::ui
