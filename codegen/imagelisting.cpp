@@ -249,6 +249,9 @@ ImageListing listFolder(const QString &folder, Scan scan)
     if (listing.failure == ListingFailure::Missing && folder.trimmed().isEmpty())
         return failed(ListingFailure::NoFolder, folder);
     sortByName(listing.names);
+    // The list grew by steps while the folder was read; a million names need not keep room
+    // for hundreds of thousands more for as long as they are shown.
+    listing.names.squeeze();
     return listing;
 }
 
