@@ -3,11 +3,11 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 QT_BEGIN_NAMESPACE
 class QMimeData;
 QT_END_NAMESPACE
-
-#include <memory>
 
 namespace tagwell::ui {
 
