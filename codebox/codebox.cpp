@@ -2,10 +2,12 @@
 #include "codebox.h"
 
 #include "accessibility.h"
+#include "codeutf8.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -263,7 +265,8 @@ void CodeBox::cut()
 void CodeBox::copy() const
 {
     if (hasSelection())
-        QGuiApplication::clipboard()->setText(selectedText());
+        QGuiApplication::clipboard()->setMimeData(
+                codeMimeData(codeUtf8(store(), selectionStart(), selectionEnd())).release());
 }
 
 void CodeBox::paste()

@@ -19,6 +19,14 @@ QString TextStore::mid(qsizetype pos, qsizetype length) const
     return out;
 }
 
+std::pair<QStringView, QStringView> TextStore::pieces(qsizetype pos, qsizetype length) const
+{
+    const qsizetype before = std::clamp(m_gapStart - pos, qsizetype(0), length);
+    const char16_t *data = m_buffer.data();
+    return { QStringView(data + pos, before),
+             QStringView(data + pos + before + gapLength(), length - before) };
+}
+
 qsizetype TextStore::indexOf(char16_t ch, qsizetype from, qsizetype to) const
 {
     const auto search = [&](qsizetype a, qsizetype b, qsizetype shift) -> qsizetype {

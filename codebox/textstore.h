@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace tagwell::ui {
@@ -20,6 +21,9 @@ public:
     }
     [[nodiscard]] QString mid(qsizetype pos, qsizetype length) const;
     [[nodiscard]] QString text() const { return mid(0, size()); }
+    // The `length` characters at `pos` where they lie, before the gap and after it (either may
+    // be empty); valid until the next change.
+    [[nodiscard]] std::pair<QStringView, QStringView> pieces(qsizetype pos, qsizetype length) const;
     // The first `ch` in [from, to), or -1.
     [[nodiscard]] qsizetype indexOf(char16_t ch, qsizetype from, qsizetype to) const;
     // The last `ch` in [from, to), or -1.

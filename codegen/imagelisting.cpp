@@ -256,6 +256,9 @@ ImageListing listFolder(const QString &folder, Scan scan)
     ImageListing listing = scan(folder);
     if (listing.failure == ListingFailure::Missing && folder.trimmed().isEmpty())
         return failed(ListingFailure::NoFolder, folder);
+    // A list that grew by steps while the folder was read need not keep room for hundreds of
+    // thousands more names for as long as they are shown.
+    listing.names.squeeze();
     return listing;
 }
 

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -682,19 +683,33 @@ void TestForm1::clearCode()
 void TestForm1::copyToClipboard_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::newRow("empty box") << "";
-    QTest::newRow("tags") << tags({ "a.gif", "b.gif" });
-    QTest::newRow("typed lines and a non-breaking space") << "one\ntwo\u00A0three";
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("empty box") << ""
+                               << "";
+    const QString tagged = tags({ "a.gif", "b.gif" });
+    QTest::newRow("tags") << tagged << tagged;
+    QTest::newRow("typed lines and a non-breaking space") << "one\ntwo\u00A0three"
+                                                          << "one\ntwo\u00A0three";
+    const QString scripts = tags({ "картинка.gif", "画像 \U0001F600.gif" });
+    QTest::newRow("Cyrillic, CJK and outside the BMP") << scripts << scripts;
+    QTest::newRow("Shift+Return's line end, a line feed to other programs") << "one\u2028two"
+                                                                            << "one\ntwo";
 }
 
 void TestForm1::copyToClipboard()
 {
-    QFETCH(QString, code);
+    QFETCH(const QString, code);
+    QFETCH(const QString, copied);
     QGuiApplication::clipboard()->setText("something else");
     child<CodeBox>("Text1")->setText(code);
     click("Command2");
-    QCOMPARE(QGuiApplication::clipboard()->text(), code);
-    QCOMPARE(child<CodeBox>("Text1")->text(), code);
+    // What another program is given: the UTF-8, under either name, and the text read from it.
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QCOMPARE(data->data("text/plain"), copied.toUtf8());
+    QCOMPARE(data->data("text/plain;charset=utf-8"), copied.toUtf8());
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QCOMPARE(child<CodeBox>("Text1")->text(), copied);
 }
 
 void TestForm1::exitClosesEveryWindow_data()

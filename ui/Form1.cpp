@@ -5,6 +5,7 @@
 #include "appicon.h"
 #include "Module1.h"
 #include "codebox.h"
+#include "codeutf8.h"
 #include "filelistbox.h"
 #include "application.h"
 #include "frmAbout.h"
@@ -340,11 +341,8 @@ void Form1::Command2_Click()
         // Handed over as UTF-8, made here: the clipboard then gives other programs these bytes
         // as they are, rather than converting a million tags while they ask, where memory that
         // runs short could not be answered. Until it is handed over the clipboard keeps its own.
-        QByteArray bytes = Text1->text().toUtf8();
-        auto data = std::make_unique<QMimeData>();
-        data->setData(QStringLiteral("text/plain"), bytes);
-        data->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
-        bytes.clear();
+        std::unique_ptr<QMimeData> data =
+                codeMimeData(codeUtf8(Text1->document().text(), 0, Text1->length()));
         QGuiApplication::clipboard()->setMimeData(data.release());
     });
 }

@@ -26,6 +26,10 @@ if [ "$count" -eq 0 ]; then
     for name in $'line\xe2\x80\xa8sep.gif' ' lead.gif' $'fig\xe2\x80\xaeexe.gif'; do
         : >"$folder/$name"
     done
+    # Written as they are: Cyrillic, and a character outside the BMP (four bytes in UTF-8).
+    for name in $'\xd0\xba\xd0\xbe\xd1\x82.gif' $'smile \xf0\x9f\x98\x80.gif'; do
+        : >"$folder/$name"
+    done
 else
     (cd "$folder" && seq -f 'picture %06g.gif' 1 "$count" | xargs -d '\n' touch)
 fi
@@ -58,9 +62,6 @@ actual="$work/actual"
 copied() { running && xclip -o -selection clipboard >"$actual" 2>/dev/null && [ -s "$actual" ]; }
 wait_until 300 "code on the clipboard" copied
 
-# File > Exit ends the program.
-exit_tagwell
-
 if ! cmp -s "$expected" "$actual"; then
     echo "FAIL: the clipboard ($(wc -c <"$actual") bytes) differs from tagwell-print ($(wc -c <"$expected") bytes)"
     cmp "$expected" "$actual" | head -n 3 || true
@@ -68,4 +69,15 @@ if ! cmp -s "$expected" "$actual"; then
     cat "$work/tagwell.log"
     exit 1
 fi
-echo "PASS: $(wc -c <"$actual") bytes on the clipboard equal tagwell-print's; File > Exit ended tagwell"
+
+# Pasted back behind the code (Shift+Tab into the box keeps the insertion point at its end) and
+# copied again: the clipboard that Tagwell serves reads back as the same text.
+keys shift+Tab ctrl+v Tab space
+doubled="$work/doubled"
+cat "$expected" "$expected" >"$doubled"
+wait_until 60 "the code twice on the clipboard" clipboard_is "$doubled"
+
+# File > Exit ends the program.
+exit_tagwell
+
+echo "PASS: $(wc -c <"$actual") bytes on the clipboard equal tagwell-print's and paste back as they were; File > Exit ended tagwell"

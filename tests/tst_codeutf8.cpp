@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// The code as the clipboard is given it: UTF-8 written straight from the gap buffer, wherever the
+// gap lies, against QString::toUtf8() of the text as the code box gives it.
+#include "codeutf8.h"
+#include "textstore.h"
+
+#include <QTest>
+
+using tagwell::ui::TextStore;
+
+class TestCodeUtf8 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void asToUtf8_data();
+    void asToUtf8();
+};
+
+namespace {
+
+// The store holding `text` with its gap at `gap`.
+TextStore storeWithGap(const QString &text, qsizetype gap)
+{
+    TextStore store;
+    store.insert(0, text);
+    (void)store.insertionRoom(gap, 0);
+    return store;
+}
+
+// What text().toUtf8() gives for the stretch: a line separator is a line feed outside the box.
+QByteArray reference(const QString &text, qsizetype from, qsizetype to)
+{
+    return text.mid(from, to - from).replace(QChar::LineSeparator, u'\n').toUtf8();
+}
+
+QString units(std::initializer_list<char16_t> list)
+{
+    return QString(reinterpret_cast<const QChar *>(std::data(list)), qsizetype(list.size()));
+}
+
+} // namespace
+
+void TestCodeUtf8::asToUtf8_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("ASCII tags") << QStringLiteral(R"(<IMG SRC="a.gif" > <IMG SRC="b.gif" >)");
+    QTest::newRow("two and three bytes: Latin, Cyrillic, CJK")
+            << QStringLiteral("<IMG SRC=\"é картинка 画像.gif\" >\u00A0x");
+    QTest::newRow("outside the BMP, between ASCII runs")
+            << QStringLiteral("abcdefgh\U0001F600ijklmnop\U00010348q\U0010FFFF");
+    QTest::newRow("line ends: a line feed, and Shift+Return's line separator")
+            << QStringLiteral("one\ntwo\u2028three\u2028");
+    // As toUtf8() writes them, each as '?'.
+    QTest::newRow("lone surrogates")
+            << units({ u'a', 0xD800, u'b', 0xDC00, u'c', 0xD83D, 0xDE00, 0xDBFF });
+    QTest::newRow("a high surrogate before a high one")
+            << units({ 0xD83D, 0xD83D, 0xDE00, u'x', 0xDE00 });
+}
+
+void TestCodeUtf8::asToUtf8()
+{
+    QFETCH(const QString, text);
+    // Every place of the gap and every stretch: the gap may split a surrogate pair, a run of
+    // ASCII, or fall at either end of the stretch.
+    for (qsizetype gap = 0; gap <= text.size(); ++gap) {
+        const TextStore store = storeWithGap(text, gap);
+        for (qsizetype from = 0; from <= text.size(); ++from) {
+            for (qsizetype to = from; to <= text.size(); ++to) {
+                const QByteArray bytes = tagwell::ui::codeUtf8(store, from, to);
+                if (bytes != reference(text, from, to))
+                    QFAIL(qPrintable(QStringLiteral("gap %1, %2 to %3: %4, expected %5")
+                                             .arg(gap)
+                                             .arg(from)
+                                             .arg(to)
+                                             .arg(QString::fromLatin1(bytes.toHex(' ')),
+                                                  QString::fromLatin1(
+                                                          reference(text, from, to).toHex(' ')))));
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCodeUtf8)
+#include "tst_codeutf8.moc"
