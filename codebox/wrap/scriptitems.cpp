@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+#include "scriptitems.h"
+
+#include <QChar>
+
+#include <algorithm>
+
+namespace tagwell::ui {
+
+namespace {
+
+bool isMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+            || category == QChar::Mark_Enclosing;
+}
+
+bool setsDirection(QChar::Direction d)
+{
+    switch (d) {
+    case QChar::DirLRE:
+    case QChar::DirRLE:
+    case QChar::DirLRO:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool changesDirection(char32_t c)
+{
+    if (c < 0x590)
+        return false;
+    const QChar::Direction d = QChar::direction(c);
+    return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || setsDirection(d);
+}
+
+ScriptItems::ScriptItems(qsizetype paragraphStart)
+    : m_scanned(paragraphStart), m_script(QChar::Script_Common)
+{
+    m_items.push_back({ paragraphStart, 0 });
+}
+
+void ScriptItems::startItem(qsizetype pos, char32_t letter)
+{
+    m_items.push_back({ pos, letter });
+}
+
+void ScriptItems::scan(QStringView chars, qsizetype offset)
+{
+    const qsizetype end = offset + chars.size();
+    qsizetype pos = m_scanned;
+    while (pos < end) {
+        const qsizetype k = pos - offset;
+        char32_t c = chars[k].unicode();
+        qsizetype width = 1;
+        if (QChar::isHighSurrogate(c)) {
+            if (k + 1 >= chars.size())
+                break; // its other half comes with the next call
+            if (chars[k + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(char16_t(c), chars[k + 1].unicode());
+                width = 2;
+            }
+        }
+        if (m_unknownToEnd) {
+            pos += width;
+            continue;
+        }
+        int script;
+        if (c < 0x80)
+            script = (c | 0x20) >= 'a' && (c | 0x20) <= 'z' ? QChar::Script_Latin
+                                                            : QChar::Script_Common;
+        else
+            script = QChar::script(c);
+        if (c >= 0x590 && changesDirection(c)) {
+            if (m_unknown.empty() || m_unknown.back().second >= 0)
+                m_unknown.push_back({ pos, -1 });
+            if (setsDirection(QChar::direction(c)))
+                m_unknownToEnd = true;
+            m_script = script > QChar::Script_Common ? script : m_script;
+            pos += width;
+            continue;
+        }
+        if (!m_unknown.empty() && m_unknown.back().second < 0) {
+            // Known again at a letter of another script that runs left to right: an item
+            // starts there whatever the levels before it.
+            if (script > QChar::Script_Common && script != m_script
+                && QChar::direction(c) == QChar::DirL && !isMark(c)) {
+                m_unknown.back().second = pos;
+                m_script = script;
+                startItem(pos, c);
+            } else if (script > QChar::Script_Common && !isMark(c)) {
+                m_script = script;
+            }
+            pos += width;
+            continue;
+        }
+        if (script > QChar::Script_Common && script != m_script) {
+            if (m_script <= QChar::Script_Common) {
+                // The characters of no script before it take its script.
+                m_script = script;
+                m_items.back().letter = c;
+            } else if (!isMark(c)) {
+                m_script = script;
+                startItem(pos, c);
+                pos += width;
+                continue;
+            }
+        }
+        if (pos - m_items.back().start >= itemLength)
+            startItem(pos, m_items.back().letter);
+        pos += width;
+    }
+    m_scanned = pos;
+}
+
+const ScriptItems::Item &ScriptItems::itemAt(qsizetype pos) const
+{
+    const auto it = std::upper_bound(m_items.begin(), m_items.end(), pos,
+                                     [](qsizetype p, const Item &item) { return p < item.start; });
+    return it == m_items.begin() ? m_items.front() : *(it - 1);
+}
+
+qsizetype ScriptItems::nextItemStart(qsizetype pos, qsizetype fallback) const
+{
+    const auto it = std::upper_bound(m_items.begin(), m_items.end(), pos,
+                                     [](qsizetype p, const Item &item) { return p < item.start; });
+    return it == m_items.end() ? fallback : it->start;
+}
+
+qsizetype ScriptItems::firstUnknown(qsizetype from) const
+{
+    for (const auto &[first, second] : m_unknown) {
+        if (second < 0 || second > from)
+            return std::max(first, from);
+    }
+    return -1;
+}
+
+std::vector<ScriptItems::Item> ScriptItems::itemsBetween(qsizetype from, qsizetype to) const
+{
+    auto it = std::upper_bound(m_items.begin(), m_items.end(), from,
+                               [](qsizetype p, const Item &item) { return p < item.start; });
+    if (it != m_items.begin())
+        --it;
+    std::vector<Item> items;
+    for (; it != m_items.end() && it->start < to; ++it)
+        items.push_back(*it);
+    return items;
+}
+
+void ScriptItems::forget(qsizetype pos)
+{
+    while (m_items.size() > 1 && m_items[1].start <= pos)
+        m_items.pop_front();
+    while (!m_unknown.empty() && m_unknown.front().second >= 0 && m_unknown.front().second <= pos)
+        m_unknown.pop_front();
+}
+
+} // namespace tagwell::ui
