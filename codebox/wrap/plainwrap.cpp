@@ -215,7 +215,7 @@ bool measurable(char32_t c)
 {
     if (c < 0xa0 || c == 0xad || c == 0x2028 || c == 0x2029 || c == 0xfffc)
         return false;
-    if (QChar::isSpace(c) || changesDirection(c))
+    if (QChar::isSpace(c) || changesDirection(c) || !simplyShaped(QChar::script(c)))
         return false;
     const QChar::Category category = QChar::category(c);
     return category != QChar::Other_Control && category != QChar::Other_Surrogate;
@@ -457,6 +457,11 @@ private:
                 to += width;
             }
             stretch.to = to;
+            // An item that ends inside the stretch for its length alone splits its shaping.
+            for (auto it = itemOf(first) + 1; it != items.end() && it->start < to; ++it) {
+                if (it->split)
+                    return stretch;
+            }
             if (to - first > maxStretchLength || (to >= charsTo && charsTo < m_end)
                 || (first > m_start && first - 1 < block.charsFrom)
                 || (unknown >= 0 && unknown <= to))
@@ -731,10 +736,17 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
             const qsizetype itemEndAt = itemEnd(savedItem);
             for (qsizetype q = savedItem; q < itemEndAt; ++q) {
                 if (!isPlain(text.at(q).unicode())) {
-                    // A glyph of a shaped stretch: its bearing is not kept.
+                    // A cluster of a shaped stretch: the bearing kept is its first glyph's.
                     const int glyphs = glyphsAt(q);
-                    if (glyphs < 0 || index < glyphs)
+                    if (glyphs < 0 || (index > 0 && index < glyphs))
                         return GlyphBearing{ false, false, 0 };
+                    if (index == 0 && glyphs > 0) {
+                        qsizetype last = q;
+                        while (last + 1 < itemEndAt && !isPlain(text.at(last + 1).unicode())
+                               && glyphsAt(last + 1) == 0)
+                            ++last;
+                        return GlyphBearing{ true, true, reader.bearing(last) };
+                    }
                     index -= glyphs;
                     continue;
                 }

@@ -50,9 +50,34 @@ ScriptItems::ScriptItems(qsizetype paragraphStart)
     m_items.push_back({ paragraphStart, 0 });
 }
 
-void ScriptItems::startItem(qsizetype pos, char32_t letter)
+void ScriptItems::startItem(qsizetype pos, char32_t letter, bool split)
 {
-    m_items.push_back({ pos, letter });
+    m_items.push_back({ pos, letter, split });
+}
+
+bool simplyShaped(int script)
+{
+    switch (script) {
+    case QChar::Script_Unknown:
+    case QChar::Script_Inherited:
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Armenian:
+    case QChar::Script_Georgian:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Hangul:
+    case QChar::Script_Thai:
+    case QChar::Script_Ethiopic:
+    case QChar::Script_Cherokee:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ScriptItems::scan(QStringView chars, qsizetype offset)
@@ -104,6 +129,7 @@ void ScriptItems::scan(QStringView chars, qsizetype offset)
             pos += width;
             continue;
         }
+        bool started = false;
         if (script > QChar::Script_Common && script != m_script) {
             if (m_script <= QChar::Script_Common) {
                 // The characters of no script before it take its script.
@@ -112,12 +138,14 @@ void ScriptItems::scan(QStringView chars, qsizetype offset)
             } else if (!isMark(c)) {
                 m_script = script;
                 startItem(pos, c);
-                pos += width;
-                continue;
+                started = true;
             }
         }
-        if (pos - m_items.back().start >= itemLength)
-            startItem(pos, m_items.back().letter);
+        // The layout counts UTF-16 units: an item may end between the halves of a pair.
+        if (!started && pos - m_items.back().start >= itemLength)
+            startItem(pos, m_items.back().letter, true);
+        if (width == 2 && pos + 1 - m_items.back().start >= itemLength)
+            startItem(pos + 1, m_items.back().letter, true);
         pos += width;
     }
     m_scanned = pos;

@@ -22,6 +22,7 @@ public:
     {
         qsizetype start = 0;
         char32_t letter = 0; // a character of the item's script, 0 while it has none
+        bool split = false; // where an item of one script grew too long
     };
 
     explicit ScriptItems(qsizetype paragraphStart);
@@ -42,7 +43,7 @@ public:
     void forget(qsizetype pos);
 
 private:
-    void startItem(qsizetype pos, char32_t letter);
+    void startItem(qsizetype pos, char32_t letter, bool split = false);
 
     std::deque<Item> m_items;
     // Stretches [first, second) where the items are not known; second is -1 while open.
@@ -55,5 +56,8 @@ private:
 // Whether a character may run right to left or sets the direction: text the measured wrap leaves
 // to the layout.
 [[nodiscard]] bool changesDirection(char32_t c);
+// Whether the script's clusters come out of shaping as its characters or graphemes, glyph by
+// glyph (not those that reorder and join letters into syllables, which are left to the layout).
+[[nodiscard]] bool simplyShaped(int script);
 
 } // namespace tagwell::ui
