@@ -20,6 +20,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tagwell::ui {
@@ -291,11 +292,10 @@ public:
     {
         return m_current->breaks[size_t(pos - m_current->start)];
     }
-    [[nodiscard]] qsizetype itemStart(qsizetype pos) const { return m_items.itemStart(pos); }
+    [[nodiscard]] qsizetype itemStart(qsizetype pos) const { return findItem(pos).first; }
     [[nodiscard]] qsizetype itemEnd(qsizetype pos) const
     {
-        const qsizetype start = m_items.itemStart(pos);
-        return std::min(m_end, m_items.nextItemStart(pos, start + ScriptItems::itemLength));
+        return std::min(m_end, findItem(pos).second);
     }
     // The block read that holds `pos`, if any.
     [[nodiscard]] const Block *blockOf(qsizetype pos) const
@@ -327,6 +327,20 @@ public:
     }
 
 private:
+    // The item at `pos`, asked for again and again as the wrap goes through it.
+    [[nodiscard]] std::pair<qsizetype, qsizetype> findItem(qsizetype pos) const
+    {
+        if (pos >= m_item.first && pos < m_item.second)
+            return m_item;
+        const qsizetype from = m_items.itemStart(pos);
+        const qsizetype to = m_items.nextItemStart(pos, -1);
+        // Where the next item has not been scanned yet, it starts within an item's length.
+        if (to < 0)
+            return { from, from + ScriptItems::itemLength };
+        m_item = { from, to };
+        return m_item;
+    }
+
     // How far before a line's start blocks are kept: the glyphs of the item it starts in are
     // counted from the item's start.
     static constexpr qsizetype keptBehind = ScriptItems::itemLength;
@@ -438,6 +452,14 @@ private:
             bool before = false;
             std::shared_ptr<const RunMetrics> metrics;
         } stretch;
+        struct Measured
+        {
+            QString text; // with the characters before and after it
+            char32_t letter = 0;
+            bool before = false;
+            bool after = false;
+            std::shared_ptr<const RunMetrics> metrics;
+        } last;
         const auto stretchFrom = [&](qsizetype first) -> const Stretch & {
             if (stretch.from == first)
                 return stretch;
@@ -487,10 +509,19 @@ private:
             if (!item->letter && item->start != m_start)
                 return stretch;
             stretch.before = before;
-            stretch.metrics = m_wrap.m_runs->measure(
-                    letter, before ? QStringView(text + first - 1, 1) : QStringView(),
-                    QStringView(text + first, to - first),
-                    after ? QStringView(text + to, 1) : QStringView());
+            // Names repeat: the stretch measured last comes again without the shared cache.
+            const QStringView around(text + first - (before ? 1 : 0),
+                                     to - first + (before ? 1 : 0) + (after ? 1 : 0));
+            if (last.metrics && last.letter == letter && last.before == before
+                && last.after == after && QStringView(last.text) == around) {
+                stretch.metrics = last.metrics;
+            } else {
+                stretch.metrics = m_wrap.m_runs->measure(
+                        letter, before ? QStringView(text + first - 1, 1) : QStringView(),
+                        QStringView(text + first, to - first),
+                        after ? QStringView(text + to, 1) : QStringView());
+                last = { around.toString(), letter, before, after, stretch.metrics };
+            }
             if (stretch.metrics && stretch.metrics->joinsBefore && !before)
                 stretch.metrics = nullptr;
             if (stretch.metrics
@@ -635,6 +666,7 @@ private:
     const Block *m_current = nullptr;
     qsizetype m_blocked = -1;
     ScriptItems m_items;
+    mutable std::pair<qsizetype, qsizetype> m_item{ 0, 0 };
 };
 
 PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal lineWidth,
