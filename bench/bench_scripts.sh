@@ -7,7 +7,8 @@
 #
 # usage: bench_scripts.sh BUILD [RUNS [COUNT...]]   (default: 5 runs at 10000 100000 1000000;
 #        BUILD is a build folder configured with -DTAGWELL_BENCH=ON; BENCHES=codebox, form1 or
-#        "codebox form1", the default)
+#        "codebox form1", the default; SETS picks name sets by label, "ASCII Cyrillic" say,
+#        ASCII first)
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -18,6 +19,15 @@ counts=("$@")
 benches=${BENCHES:-codebox form1}
 names=(picture "Кириллица" "日本語の名前" "العربية" "Ünïcödé Кириллица 日本語 αβγ")
 labels=(ASCII Cyrillic CJK Arabic mixed)
+if [ -n "${SETS:-}" ]; then
+    picked_names=() picked_labels=()
+    for set in $SETS; do
+        for i in "${!labels[@]}"; do
+            [ "${labels[$i]}" != "$set" ] || { picked_names+=("${names[$i]}"); picked_labels+=("$set"); }
+        done
+    done
+    names=("${picked_names[@]}") labels=("${picked_labels[@]}")
+fi
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
