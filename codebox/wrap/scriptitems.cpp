@@ -151,18 +151,31 @@ void ScriptItems::scan(QStringView chars, qsizetype offset)
     m_scanned = pos;
 }
 
-const ScriptItems::Item &ScriptItems::itemAt(qsizetype pos) const
+size_t ScriptItems::indexAt(qsizetype pos) const
 {
+    const size_t size = m_items.size();
+    const auto holds = [&](size_t i) {
+        return i < size && m_items[i].start <= pos && (i + 1 == size || pos < m_items[i + 1].start);
+    };
+    for (const size_t i : { m_hint, m_hint + 1, m_hint + 2 }) {
+        if (holds(i))
+            return m_hint = i;
+    }
     const auto it = std::upper_bound(m_items.begin(), m_items.end(), pos,
                                      [](qsizetype p, const Item &item) { return p < item.start; });
-    return it == m_items.begin() ? m_items.front() : *(it - 1);
+    m_hint = it == m_items.begin() ? 0 : size_t(it - m_items.begin()) - 1;
+    return m_hint;
+}
+
+const ScriptItems::Item &ScriptItems::itemAt(qsizetype pos) const
+{
+    return m_items[indexAt(pos)];
 }
 
 qsizetype ScriptItems::nextItemStart(qsizetype pos, qsizetype fallback) const
 {
-    const auto it = std::upper_bound(m_items.begin(), m_items.end(), pos,
-                                     [](qsizetype p, const Item &item) { return p < item.start; });
-    return it == m_items.end() ? fallback : it->start;
+    const size_t i = indexAt(pos) + 1;
+    return i < m_items.size() && m_items[i].start > pos ? m_items[i].start : fallback;
 }
 
 qsizetype ScriptItems::firstUnknown(qsizetype from) const
@@ -188,8 +201,10 @@ std::vector<ScriptItems::Item> ScriptItems::itemsBetween(qsizetype from, qsizety
 
 void ScriptItems::forget(qsizetype pos)
 {
-    while (m_items.size() > 1 && m_items[1].start <= pos)
+    while (m_items.size() > 1 && m_items[1].start <= pos) {
         m_items.pop_front();
+        m_hint = m_hint > 0 ? m_hint - 1 : 0;
+    }
     while (!m_unknown.empty() && m_unknown.front().second >= 0 && m_unknown.front().second <= pos)
         m_unknown.pop_front();
 }

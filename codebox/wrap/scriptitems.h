@@ -43,11 +43,14 @@ public:
     void forget(qsizetype pos);
 
 private:
+    // The index of the item at `pos`: the wrap asks about the same items or the next ones.
+    [[nodiscard]] size_t indexAt(qsizetype pos) const;
     void startItem(qsizetype pos, char32_t letter, bool split = false);
 
     std::deque<Item> m_items;
     // Stretches [first, second) where the items are not known; second is -1 while open.
     std::deque<std::pair<qsizetype, qsizetype>> m_unknown;
+    mutable size_t m_hint = 0;
     qsizetype m_scanned;
     int m_script;
     bool m_unknownToEnd = false;
