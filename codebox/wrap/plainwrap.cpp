@@ -369,7 +369,8 @@ private:
                 return read(start, std::move(chars), items, unknown);
             };
             try {
-                m_pending.push_back(std::async(policy, std::move(task)));
+                // A copy: a thread that cannot start leaves the task to run here.
+                m_pending.push_back(std::async(policy, task));
             } catch (const std::system_error &) {
                 // No thread to be had (memory or threads run short): read it here, when needed.
                 m_pending.push_back(std::async(std::launch::deferred, std::move(task)));
