@@ -85,7 +85,8 @@ int main(int argc, char *argv[])
     for (const int count : counts) {
         QTemporaryDir dir;
         for (int i = 0; i < count; ++i) {
-            QFile file(dir.filePath(QStringLiteral("%1 %2.gif").arg(stem).arg(i, 6, 10, QChar(u'0'))));
+            QFile file(
+                    dir.filePath(QStringLiteral("%1 %2.gif").arg(stem).arg(i, 6, 10, QChar(u'0'))));
             file.open(QIODevice::WriteOnly);
         }
         folderBox->setText(dir.path());

@@ -449,9 +449,9 @@ void TestCodeBox::longTextSameAsPlainTextEdit_data()
             << int(Corpus::LongLatinWords) << 3 << 98301;
     QTest::newRow("tags under a Cyrillic File location of 10,000 characters")
             << int(Corpus::LongCyrillicWords) << 6 << 60000;
-    // Names of one script each, in a third of a megabyte of tags: measured a stretch at a time where
-    // the script allows, laid out where it does not.
-    // (Emoji sequences are in tst_plainwrap, in runs shorter than a shaping item: see there.)
+    // Names of one script each, in a third of a megabyte of tags: measured a stretch at a time
+    // where the script allows, laid out where it does not. (Emoji sequences are in tst_plainwrap,
+    // in runs shorter than a shaping item: see there.)
     const std::pair<const char *, qsizetype> oneScript[] = {
         { "Cyrillic", 0 },   { "Arabic", 1 }, { "Hebrew", 2 },          { "CJK", 3 },
         { "Devanagari", 4 }, { "Thai", 5 },   { "combining marks", 6 },
