@@ -9,6 +9,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <limits>
 #include <system_error>
 
 namespace tagwell::ui {
@@ -31,6 +32,22 @@ constexpr qsizetype editReach = 4096;
 constexpr qsizetype shapedPiece = 4096;
 // How many lines the thread finds before it hands them over.
 constexpr size_t handOver = 4096;
+
+// Whether the paragraph an edit left `inserted` characters in at `pos` is longer than one
+// shaped piece; looks no further than that from the edit.
+bool longParagraph(const TextStore &text, qsizetype pos, qsizetype inserted)
+{
+    const qsizetype reach = std::max<qsizetype>(0, pos - shapedPiece);
+    const qsizetype before = pos > 0 ? text.lastIndexOf(u'\n', reach, pos) : -1;
+    if (before < 0 && reach > 0)
+        return true;
+    const qsizetype start = before + 1;
+    const qsizetype limit = std::min(text.size(), start + shapedPiece);
+    if (pos + inserted >= limit)
+        return limit - start >= shapedPiece;
+    const qsizetype lineEnd = text.indexOf(u'\n', pos + inserted, limit);
+    return lineEnd < 0 && limit - start >= shapedPiece;
+}
 
 } // namespace
 
@@ -338,7 +355,21 @@ void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype remo
                             qsizetype inserted)
 {
     if (!m_pending) {
-        m_lines.update(text, pos, removed, inserted);
+        constexpr qsizetype none = std::numeric_limits<qsizetype>::max();
+        const LineWrapper::Rewrapped done =
+                m_lines.updateWithin(text, pos, removed, inserted, none, none);
+        // A long paragraph is shaped in pieces counted from its start, which the edit moved:
+        // the old lines after the edit, and the new ones laid out in windows of their own, may
+        // break otherwise than a wrap from scratch has them. They stay to be shown until the
+        // wrap from the start, on from the edit's first line, comes to them.
+        if (!done.asFromScratch && longParagraph(text, pos, inserted)) {
+            m_pending = true;
+            m_chunked = false;
+            m_frontierLine = done.firstLine;
+            m_viewFrom = m_viewTo = 0;
+            startWorker();
+            m_timer.start(takeInterval, this);
+        }
         return;
     }
     const qsizetype delta = inserted - removed;
