@@ -392,6 +392,7 @@ void TestBackgroundWrap::editInLongParagraph_data()
     QTest::newRow("backspaces near the start") << 0.02 << int(Edit::Backspace);
     QTest::newRow("typed near the start") << 0.02 << int(Edit::Type);
     QTest::newRow("typed in the middle") << 0.5 << int(Edit::Type);
+    QTest::newRow("typed at the end") << 1.0 << int(Edit::Type);
     QTest::newRow("stretch deleted near the start") << 0.02 << int(Edit::DeleteSelection);
     QTest::newRow("long paste near the start") << 0.02 << int(Edit::LongPaste);
     QTest::newRow("line end near the start") << 0.02 << int(Edit::LineEnd);

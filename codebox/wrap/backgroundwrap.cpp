@@ -362,7 +362,7 @@ void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype remo
         // the old lines after the edit, and the new ones laid out in windows of their own, may
         // break otherwise than a wrap from scratch has them. They stay to be shown until the
         // wrap from the start, on from the edit's first line, comes to them.
-        if (!done.asFromScratch && longParagraph(text, pos, inserted)) {
+        if (done.metOldLines && longParagraph(text, pos, inserted)) {
             m_pending = true;
             m_chunked = false;
             m_frontierLine = done.firstLine;

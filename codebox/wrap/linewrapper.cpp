@@ -507,10 +507,9 @@ LineWrapper::Rewrapped LineWrapper::updateWithin(const TextStore &text, qsizetyp
     };
     // Only a long insertion pays for measuring: the lines re-wrapped before the edit may be
     // many in a long word, and the measured wrap looks through the paragraph before them.
-    const qsizetype until = m_starts[size_t(first)]
-            + std::min(pos - m_starts[size_t(first)], contextLength) + inserted;
-    const bool measured = until - m_starts[size_t(first)] >= measuredLength && measuredWrap();
-    wrapFrom(text, m_starts[size_t(first)], direction, take, until);
+    wrapFrom(text, m_starts[size_t(first)], direction, take,
+             m_starts[size_t(first)] + std::min(pos - m_starts[size_t(first)], contextLength)
+                     + inserted);
     if (gaveUp) {
         qsizetype restart = qsizetype(fresh.size()) - 1;
         while (restart > 0 && !isWrapRestart(text, fresh[size_t(restart)]))
@@ -549,8 +548,7 @@ LineWrapper::Rewrapped LineWrapper::updateWithin(const TextStore &text, qsizetyp
     };
     splice(m_starts, fresh);
     splice(m_rightToLeft, freshDirections);
-    return { first, first + qsizetype(fresh.size()), met, stopped,
-             measured && !met && !stopped && !gaveUp };
+    return { first, first + qsizetype(fresh.size()), met, stopped };
 }
 
 } // namespace tagwell::ui

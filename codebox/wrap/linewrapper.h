@@ -45,9 +45,6 @@ public:
         // Whether it stopped at `stopAfter` or later, at line keptLine - 1, where a wrap
         // restarts.
         bool stopped = false;
-        // Whether it went on to the text's end by measured widths alone, which count a long
-        // paragraph's shaping pieces from its start, as a wrap from scratch does.
-        bool asFromScratch = false;
     };
     // As update(), with the lines from `staleFrom` on (a position in the text before the edit)
     // taken for no wrap at this width and font, only for lines to show until one is: the new
