@@ -30,6 +30,10 @@ constexpr qsizetype paragraphReach = 1 << 16;
 constexpr qsizetype editReach = 4096;
 // The pieces a long paragraph is shaped in, counted from its start (plainwrap.cpp).
 constexpr qsizetype shapedPiece = 4096;
+// After an edit in a long paragraph, how long typing must pause before the thread starts, in
+// milliseconds: an edit waits for a running thread to stop, which it may do only after it has
+// looked through the paragraph before where it wraps from.
+constexpr qint64 settleInterval = 250;
 // How many lines the thread finds before it hands them over.
 constexpr size_t handOver = 4096;
 
@@ -73,6 +77,7 @@ void BackgroundWrap::finish()
     m_carried.clear();
     m_carriedRightToLeft.clear();
     m_pending = false;
+    m_settling = false;
     m_timer.stop();
     m_frontierLine = 0;
     m_viewFrom = m_viewTo = 0;
@@ -339,7 +344,7 @@ void BackgroundWrap::timerEvent(QTimerEvent *event)
         else
             m_frontierLine = end;
         changed = true;
-    } else if (m_pending) {
+    } else if (m_pending && (!m_settling || m_sinceEdit.elapsed() >= settleInterval)) {
         startWorker(); // after an edit stopped it
     }
     if (changed || !m_pending)
@@ -367,7 +372,8 @@ void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype remo
             m_chunked = false;
             m_frontierLine = done.firstLine;
             m_viewFrom = m_viewTo = 0;
-            startWorker();
+            m_settling = true;
+            m_sinceEdit.start();
             m_timer.start(takeInterval, this);
         }
         return;
@@ -407,7 +413,10 @@ void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype remo
             m_frontierLine = done.firstLine;
     }
     // Else the re-wrap began after the frontier, and the lines up to it stay as they were.
-    startWorker();
+    if (m_settling)
+        m_sinceEdit.start();
+    else
+        startWorker();
 }
 
 void BackgroundWrap::wrapAll(const TextStore &text)
