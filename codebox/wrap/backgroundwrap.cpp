@@ -182,7 +182,9 @@ bool BackgroundWrap::wrapLines(qsizetype top, qsizetype shown)
     }
     // The frontier moves only while no thread wraps on from it.
     const bool fromFrontier = first <= m_frontierLine;
-    const bool movesFrontier = fromFrontier && !m_worker.joinable();
+    // Nor while typing may go on: from the frontier on, it goes by measured widths, which look
+    // through the paragraph before it.
+    const bool movesFrontier = fromFrontier && !m_worker.joinable() && !m_settling;
     if (fromFrontier)
         first = m_frontierLine;
     qsizetype after = 0;
@@ -371,7 +373,10 @@ void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype remo
             m_pending = true;
             m_chunked = false;
             m_frontierLine = done.firstLine;
-            m_viewFrom = m_viewTo = 0;
+            // The view shows the lines the edit re-wrapped.
+            m_viewFrom = m_lines.lineStart(done.firstLine);
+            m_viewTo = done.keptLine < m_lines.lineCount() ? m_lines.lineStart(done.keptLine)
+                                                           : text.size();
             m_settling = true;
             m_sinceEdit.start();
             m_timer.start(takeInterval, this);
