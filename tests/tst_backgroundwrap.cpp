@@ -80,6 +80,8 @@ private slots:
     void secondChangeDuringWrap();
     void cursorMovesDuringWrap_data();
     void cursorMovesDuringWrap();
+    void editInLongParagraph_data();
+    void editInLongParagraph();
 
 private:
     // The lines in view, from the top one through the one after the last shown, are those of a
@@ -381,6 +383,76 @@ void TestBackgroundWrap::cursorMovesDuringWrap()
         return;
     QCOMPARE(m_box->position(), moved);
     QVERIFY(viewport.contains(m_box->cursorRectAt(moved).topLeft()));
+}
+
+void TestBackgroundWrap::editInLongParagraph_data()
+{
+    QTest::addColumn<double>("where");
+    QTest::addColumn<int>("edit");
+    QTest::newRow("backspaces near the start") << 0.02 << int(Edit::Backspace);
+    QTest::newRow("typed near the start") << 0.02 << int(Edit::Type);
+    QTest::newRow("typed in the middle") << 0.5 << int(Edit::Type);
+    QTest::newRow("typed at the end") << 1.0 << int(Edit::Type);
+    QTest::newRow("stretch deleted near the start") << 0.02 << int(Edit::DeleteSelection);
+    QTest::newRow("long paste near the start") << 0.02 << int(Edit::LongPaste);
+    QTest::newRow("line end near the start") << 0.02 << int(Edit::LineEnd);
+}
+
+// A paragraph is shaped in pieces counted from its start, and an edit moves every boundary
+// between pieces after it, where kerning stops: far after the edit a line may break otherwise
+// than before. The lines after the edit are wrapped again in the background, to the same lines
+// as a wrap from scratch.
+void TestBackgroundWrap::editInLongParagraph()
+{
+    QFETCH(double, where);
+    QFETCH(int, edit);
+    // Tags enough for a few hundred pieces, at a width where some of their boundaries fall in
+    // kerned pairs at a line's end.
+    const QString code = tagCode(0, 10000);
+    m_box->setText(code);
+    m_box->resize(m_box->width() - 90, m_box->height());
+    finishWrap();
+    if (QTest::currentTestFailed())
+        return;
+    const qsizetype pos = qsizetype(where * double(code.size()));
+    m_box->setSelection(pos, pos);
+    QString expected = code;
+    switch (Edit(edit)) {
+    case Edit::Backspace:
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(m_box.get(), Qt::Key_Backspace);
+        expected.remove(pos - 6, 6);
+        break;
+    case Edit::Type:
+        QTest::keyClicks(m_box.get(), QStringLiteral("ab"));
+        expected.insert(pos, QStringLiteral("ab"));
+        break;
+    case Edit::DeleteSelection:
+        m_box->setSelection(pos, pos + 777);
+        QTest::keyClick(m_box.get(), Qt::Key_Delete);
+        expected.remove(pos, 777);
+        break;
+    case Edit::LongPaste: {
+        const QString pasted = tagCode(0, 400);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(m_box.get(), QKeySequence::Paste);
+        expected.insert(pos, pasted);
+        break;
+    }
+    case Edit::LineEnd:
+        QTest::keyClick(m_box.get(), Qt::Key_Return);
+        expected.insert(pos, u'\n');
+        break;
+    default:
+        QFAIL("no such edit");
+    }
+    if (m_box->text() != expected)
+        QFAIL("the edit acted on other text");
+    // The lines in view, around the edit, are right at once.
+    verifyViewWrapped();
+    if (QTest::currentTestFailed())
+        return;
+    finishWrap();
 }
 
 QTEST_MAIN(TestBackgroundWrap)

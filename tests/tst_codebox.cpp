@@ -490,6 +490,9 @@ void TestCodeBox::longTextSameAsPlainTextEdit()
     cursor.insertText(text);
     fixtures::insertRun(box, text);
     const auto compare = [&] {
+        // After an edit in a paragraph longer than one shaped piece, the lines after it are
+        // wrapped again in the background.
+        QTRY_VERIFY_WITH_TIMEOUT(!box.isRewrapping(), 60000);
         QCOMPARE(box.text(), plainText(*plain));
         const std::vector<qsizetype> expected = plainLineStarts(*plain);
         QCOMPARE(box.lines().lineCount(), qsizetype(expected.size()));

@@ -9,6 +9,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <limits>
 #include <system_error>
 
 namespace tagwell::ui {
@@ -29,8 +30,28 @@ constexpr qsizetype paragraphReach = 1 << 16;
 constexpr qsizetype editReach = 4096;
 // The pieces a long paragraph is shaped in, counted from its start (plainwrap.cpp).
 constexpr qsizetype shapedPiece = 4096;
+// After an edit in a long paragraph, how long typing must pause before the thread starts, in
+// milliseconds: an edit waits for a running thread to stop, which it may do only after it has
+// looked through the paragraph before where it wraps from.
+constexpr qint64 settleInterval = 250;
 // How many lines the thread finds before it hands them over.
 constexpr size_t handOver = 4096;
+
+// Whether the paragraph an edit left `inserted` characters in at `pos` is longer than one
+// shaped piece; looks no further than that from the edit.
+bool longParagraph(const TextStore &text, qsizetype pos, qsizetype inserted)
+{
+    const qsizetype reach = std::max<qsizetype>(0, pos - shapedPiece);
+    const qsizetype before = pos > 0 ? text.lastIndexOf(u'\n', reach, pos) : -1;
+    if (before < 0 && reach > 0)
+        return true;
+    const qsizetype start = before + 1;
+    const qsizetype limit = std::min(text.size(), start + shapedPiece);
+    if (pos + inserted >= limit)
+        return limit - start >= shapedPiece;
+    const qsizetype lineEnd = text.indexOf(u'\n', pos + inserted, limit);
+    return lineEnd < 0 && limit - start >= shapedPiece;
+}
 
 } // namespace
 
@@ -56,6 +77,7 @@ void BackgroundWrap::finish()
     m_carried.clear();
     m_carriedRightToLeft.clear();
     m_pending = false;
+    m_settling = false;
     m_timer.stop();
     m_frontierLine = 0;
     m_viewFrom = m_viewTo = 0;
@@ -160,7 +182,9 @@ bool BackgroundWrap::wrapLines(qsizetype top, qsizetype shown)
     }
     // The frontier moves only while no thread wraps on from it.
     const bool fromFrontier = first <= m_frontierLine;
-    const bool movesFrontier = fromFrontier && !m_worker.joinable();
+    // Nor while typing may go on: from the frontier on, it goes by measured widths, which look
+    // through the paragraph before it.
+    const bool movesFrontier = fromFrontier && !m_worker.joinable() && !m_settling;
     if (fromFrontier)
         first = m_frontierLine;
     qsizetype after = 0;
@@ -322,7 +346,7 @@ void BackgroundWrap::timerEvent(QTimerEvent *event)
         else
             m_frontierLine = end;
         changed = true;
-    } else if (m_pending) {
+    } else if (m_pending && (!m_settling || m_sinceEdit.elapsed() >= settleInterval)) {
         startWorker(); // after an edit stopped it
     }
     if (changed || !m_pending)
@@ -338,7 +362,25 @@ void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype remo
                             qsizetype inserted)
 {
     if (!m_pending) {
-        m_lines.update(text, pos, removed, inserted);
+        constexpr qsizetype none = std::numeric_limits<qsizetype>::max();
+        const LineWrapper::Rewrapped done =
+                m_lines.updateWithin(text, pos, removed, inserted, none, none);
+        // A long paragraph is shaped in pieces counted from its start, which the edit moved:
+        // the old lines after the edit, and the new ones laid out in windows of their own, may
+        // break otherwise than a wrap from scratch has them. They stay to be shown until the
+        // wrap from the start, on from the edit's first line, comes to them.
+        if (done.metOldLines && longParagraph(text, pos, inserted)) {
+            m_pending = true;
+            m_chunked = false;
+            m_frontierLine = done.firstLine;
+            // The view shows the lines the edit re-wrapped.
+            m_viewFrom = m_lines.lineStart(done.firstLine);
+            m_viewTo = done.keptLine < m_lines.lineCount() ? m_lines.lineStart(done.keptLine)
+                                                           : text.size();
+            m_settling = true;
+            m_sinceEdit.start();
+            m_timer.start(takeInterval, this);
+        }
         return;
     }
     const qsizetype delta = inserted - removed;
@@ -376,7 +418,10 @@ void BackgroundWrap::update(const TextStore &text, qsizetype pos, qsizetype remo
             m_frontierLine = done.firstLine;
     }
     // Else the re-wrap began after the frontier, and the lines up to it stay as they were.
-    startWorker();
+    if (m_settling)
+        m_sinceEdit.start();
+    else
+        startWorker();
 }
 
 void BackgroundWrap::wrapAll(const TextStore &text)

@@ -4,6 +4,7 @@
 #include "textfollower.h"
 
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QObject>
 
@@ -89,6 +90,10 @@ private:
     bool m_pending = false;
     // Whether the rest is wrapped between events, for want of a thread.
     bool m_chunked = false;
+    // Whether the wrap follows edits in a long paragraph, and waits for typing to pause before
+    // its thread starts.
+    bool m_settling = false;
+    QElapsedTimer m_sinceEdit;
     // Where the wrap from the start has come to: a line start where a wrap restarts.
     qsizetype m_frontierLine = 0;
     // The stretch last wrapped for the view, in text positions.
