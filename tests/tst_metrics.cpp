@@ -211,7 +211,20 @@ void TestMetrics::captionsFit()
 {
     QFETCH(QWidget *, control);
     QCOMPARE(control->font().family(), windowFont().family());
-    const QString problem = misfit(control);
+    QString problem = misfit(control);
+#ifdef Q_OS_WIN
+    // There the window font is the dialog face at the largest size at which every caption of
+    // the language shown fits, chosen at start-up in that language, while these windows have
+    // the English one: a translation may make it a pixel smaller, no more.
+    if (!problem.isEmpty()) {
+        const QFont kept = control->font();
+        QFont smaller = kept;
+        smaller.setPointSizeF(kept.pointSizeF() - 72.0 / control->logicalDpiY());
+        control->setFont(smaller);
+        problem = misfit(control);
+        control->setFont(kept);
+    }
+#endif
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
@@ -240,7 +253,20 @@ void TestMetrics::captionsFitInEveryLanguage()
 {
     QFETCH(QWidget *, control);
     QCOMPARE(control->font().family(), windowFont().family());
-    const QString problem = misfit(control);
+    QString problem = misfit(control);
+#ifdef Q_OS_WIN
+    // There the window font is the dialog face at the largest size at which every caption of
+    // the language shown fits, chosen at start-up in that language, while these windows have
+    // the English one: a translation may make it a pixel smaller, no more.
+    if (!problem.isEmpty()) {
+        const QFont kept = control->font();
+        QFont smaller = kept;
+        smaller.setPointSizeF(kept.pointSizeF() - 72.0 / control->logicalDpiY());
+        control->setFont(smaller);
+        problem = misfit(control);
+        control->setFont(kept);
+    }
+#endif
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     if (control->objectName() == QLatin1String("Label2")
         && control->window()->objectName() == QLatin1String("frmOptions")) {
