@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Installs, with apt-get, whichever of the given package groups' packages are missing.
 #   install-deps.sh build        compiler, CMake, Qt 6 (with its Wayland plugin, its translation
-#                                tools and its own translations), the fonts the windows use, and
-#                                rsvg-convert, which renders the icons
+#                                tools and its own translations), the fonts the windows use, with
+#                                one for Japanese and Chinese, and rsvg-convert, which renders the
+#                                icons
 #   install-deps.sh test         also what the tests drive and check with: Xvfb, xdotool, xclip,
 #                                a session bus and the accessibility bus with Python's AT-SPI
 #                                bindings, clang's sanitizers, the metadata validators, GIO's and
@@ -13,7 +14,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland fontconfig fonts-dejavu-core
-    fonts-dejavu-extra librsvg2-bin gzip pkg-config qt6-l10n-tools qt6-tools-dev
+    fonts-dejavu-extra fonts-noto-cjk librsvg2-bin gzip pkg-config qt6-l10n-tools qt6-tools-dev
     qt6-translations-l10n)
 test_group=false
 for group in "$@"; do
