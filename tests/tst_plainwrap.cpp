@@ -155,6 +155,12 @@ void TestPlainWrap::matchesTheLayout_data()
                     + tagRun(20, "c") << 300.0;
     QTest::newRow("blanks at a paragraph's start")
             << QString(300, u' ') + randomWords(6, 20000, noLigatures, 8) << 0.0;
+    // Other scripts and fallback fonts, shaped a stretch at a time: names of one script, in
+    // items of their own between the tags' Latin ones.
+    QTest::newRow("Cyrillic names") << tagRun(2000, QStringLiteral("Кириллица имя")) << 50.0;
+    QTest::newRow("CJK names") << tagRun(2000, QStringLiteral("日本語の名前")) << 50.0;
+    QTest::newRow("Greek and Cyrillic words")
+            << randomWords(11, 30000, QStringLiteral("αβγδεζηθλμπσωжзийклмнЖЯ.,-"), 12) << 50.0;
 }
 
 void TestPlainWrap::matchesTheLayout()
@@ -222,6 +228,25 @@ void TestPlainWrap::stopsAtTextItCannotMeasure_data()
     QTest::newRow("Greek words of 10,000 characters between paragraphs") << plain + u'\n'
                     + longWord(10000, QStringLiteral("\u03b1\u03b2\u03b3")) + u'\n'
                     + longWord(10000, QStringLiteral("\u03b4\u03b5")) + u' ' + plain;
+    // Names in scripts the wrap shapes a stretch at a time, or leaves to the layout where the
+    // clusters are syllables, the text runs right to left, or a shaping item ends in a cluster.
+    QTest::newRow("CJK text with no blank")
+            << longWord(20000, QStringLiteral("漢字かなカナ、。「」一二三"));
+    QTest::newRow("Devanagari names") << tagRun(1500, QStringLiteral("हिन्दी नाम क्षत्रिय"));
+    QTest::newRow("Thai names") << tagRun(1500, QStringLiteral("ภาษาไทย ชื่อไฟล์"));
+    QTest::newRow("combining marks")
+            << tagRun(1500, QStringLiteral("e\u0301te\u0301 n\u0303o a\u0308\u0304"));
+    // Fewer than 4,096 characters: the windows that the layout wraps in count their items from
+    // their own starts, and may end one elsewhere inside a cluster of a longer run.
+    QTest::newRow("emoji sequences")
+            << tagRun(100,
+                      QStringLiteral("\U0001F600 \U0001F468\u200D\U0001F469\u200D\U0001F467 "
+                                     "\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5 "
+                                     "\U0001F44D\U0001F3FD"));
+    QTest::newRow("mixed scripts") << randomWords(
+            12, 40000, QStringLiteral("abcxyz019.-жзий日本語αβ\u0915\u093F\u0e01\u0e34"), 10);
+    QTest::newRow("Arabic names") << tagRun(1500, QStringLiteral("العربية اسم"));
+    QTest::newRow("Hebrew names") << tagRun(1500, QStringLiteral("עברית שם"));
 }
 
 // The wrapper hands over to the layout where the text stops being plain, and takes up the
