@@ -95,6 +95,8 @@ private slots:
     void matchesTheLayout();
     void stopsAtTextItCannotMeasure_data();
     void stopsAtTextItCannotMeasure();
+    void splitsWindowsAsTheParagraph_data();
+    void splitsWindowsAsTheParagraph();
     void checksItselfAgainstTheLayout_data();
     void checksItselfAgainstTheLayout();
     void fallsBackWhenItDisagrees_data();
@@ -260,6 +262,35 @@ void TestPlainWrap::stopsAtTextItCannotMeasure()
     wrapper.setFont(tagwell::ui::windowFont());
     // Lines of more than 64 characters too, which a long word's last piece may share.
     for (const qreal width : { 50.5, 240.0, 777.7 }) {
+        wrapper.setLineWidth(width);
+        wrapper.wrapAll(store);
+        QCOMPARE(wrapper.lineStarts(), laidOutStarts(text, wrapper.font(), width));
+    }
+}
+
+void TestPlainWrap::splitsWindowsAsTheParagraph_data()
+{
+    QTest::addColumn<QString>("text");
+    // A name in a script shaped into syllables leaves the rest of its paragraph to the layout.
+    const QString syllables = QStringLiteral("\u0915\u093F ");
+    QTest::newRow("kerned words") << syllables
+                    + randomWords(21, 30000, QStringLiteral("AVTWYaeoy.,"), 9);
+    QTest::newRow("marks on letters")
+            << syllables + randomWords(22, 30000, QStringLiteral("ae\u0301o\u0308n\u0303"), 7);
+}
+
+// Past where the measured wrap hands over, the rest of the paragraph is laid out in windows,
+// each starting on a line; the runs of one script split for their length where the whole
+// paragraph's do, not where the window's would, so that the pairs and clusters cut there lie
+// as in the paragraph. Many widths, since a pair cut changes a line only where it is all but full.
+void TestPlainWrap::splitsWindowsAsTheParagraph()
+{
+    QFETCH(const QString, text);
+    TextStore store;
+    store.insert(0, text);
+    LineWrapper wrapper;
+    wrapper.setFont(tagwell::ui::windowFont());
+    for (qreal width = 24.25; width < 90; width += 0.75) {
         wrapper.setLineWidth(width);
         wrapper.wrapAll(store);
         QCOMPARE(wrapper.lineStarts(), laidOutStarts(text, wrapper.font(), width));
