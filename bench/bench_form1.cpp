@@ -5,7 +5,10 @@
 // With TAGWELL_PRINT naming the command-line front end, it is timed on the same folder in the
 // same runs, and the ratio of the two medians printed.
 //
-// usage: [TAGWELL_PRINT=PATH] bench_form1 [COUNT...]      (default: 1000 10000 100000 GIF files)
+// usage: [TAGWELL_PRINT=PATH] [TAGWELL_BENCH_NAME=STEM] [TAGWELL_BENCH_RUNS=N]
+//        bench_form1 [COUNT...]      (default: 1000 10000 100000 GIF files, 5 runs; the files are
+//        named "STEM 000000.gif" and on, "picture" unless TAGWELL_BENCH_NAME, in UTF-8, says
+//        otherwise)
 
 #include "Form1.h"
 
@@ -27,7 +30,9 @@
 
 namespace {
 
-constexpr int runs = 5;
+const int runs = qEnvironmentVariableIsSet("TAGWELL_BENCH_RUNS")
+        ? std::max(1, qEnvironmentVariableIntValue("TAGWELL_BENCH_RUNS"))
+        : 5;
 
 double median(QList<double> values)
 {
@@ -74,10 +79,14 @@ int main(int argc, char *argv[])
     if (!printCommand.isEmpty())
         std::printf(" %14s %8s", "front end s", "ratio");
     std::printf("\n");
+    const QString stem = qEnvironmentVariableIsSet("TAGWELL_BENCH_NAME")
+            ? qEnvironmentVariable("TAGWELL_BENCH_NAME")
+            : QStringLiteral("picture");
     for (const int count : counts) {
         QTemporaryDir dir;
         for (int i = 0; i < count; ++i) {
-            QFile file(dir.filePath(QStringLiteral("picture %1.gif").arg(i, 6, 10, QChar(u'0'))));
+            QFile file(
+                    dir.filePath(QStringLiteral("%1 %2.gif").arg(stem).arg(i, 6, 10, QChar(u'0'))));
             file.open(QIODevice::WriteOnly);
         }
         folderBox->setText(dir.path());

@@ -3,11 +3,14 @@
 # The main window driven from outside on Xvfb, as the end-to-end test drives it: seconds from the
 # keys until the clipboard, read with xclip, holds the code. "Copy" alone is the floor that the
 # other two include; "Print Code" and "one key" each add their own work to it. The clipboard is
-# polled, so the figures are good to the time one read of the clipboard takes. Copy is timed in alternating
-# pairs with its own floor, "xclip -i" serving the same bytes until "xclip -o" holds them all:
+# polled, so the figures are good to the time one read of the clipboard takes. Copy is timed in
+# alternating pairs with its own floor, "xclip -i" serving the same bytes until "xclip -o" holds them all:
 # the medians of both and their ratio.
 #
-# usage: bench_xvfb.sh TAGWELL TAGWELL_PRINT [COUNT...]      (default: 10000 100000)
+# usage: [TAGWELL_BENCH_NAME=STEM] bench_xvfb.sh TAGWELL TAGWELL_PRINT [COUNT...]
+#        (default: 10000 100000; the pictures are named "STEM 000001.gif" and on, "picture"
+#        unless TAGWELL_BENCH_NAME, in UTF-8, says otherwise; "print s" is tagwell-print on the
+#        same folder)
 set -euo pipefail
 
 tagwell=$(realpath "$1")
@@ -15,6 +18,9 @@ print=$(realpath "$2")
 shift 2
 counts=("$@")
 [ ${#counts[@]} -gt 0 ] || counts=(10000 100000)
+stem=${TAGWELL_BENCH_NAME:-picture}
+# seq takes the stem as its format: a % in it stands for itself.
+format="${stem//%/%%} %06g.gif"
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../tests/e2e/session.sh"
 
@@ -38,12 +44,17 @@ since() {
 start_display
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 pairs=5
-printf '%8s %16s %10s %10s %7s %16s\n' images "print+copy s" "copy s" "xclip s" ratio "key+copy s"
+printf '%8s %16s %10s %10s %7s %16s %10s\n' images "print+copy s" "copy s" "xclip s" ratio \
+    "key+copy s" "print s"
 for count in "${counts[@]}"; do
     folder="$work/pictures-$count"
+    rm -rf "$folder"
     mkdir -p "$folder" "$work/cwd"
-    (cd "$folder" && seq -f 'picture %06g.gif' 1 "$count" | xargs -d '\n' touch)
+    (cd "$folder" && seq -f "$format" 1 "$count" | xargs -d '\n' touch)
     bytes=$("$print" -n "$folder" | wc -c)
+    start=$(now)
+    "$print" -n "$folder" >/dev/null
+    front=$(echo "$(now) - $start" | bc)
     start_tagwell "$tagwell" "$work/cwd"
     focus Tagwell
     keys Tab Tab
@@ -73,7 +84,7 @@ for count in "${counts[@]}"; do
     start=$(now)
     burst x Tab space
     typed=$(since "$start" $((bytes + 1)))
-    printf '%8d %16.3f %10.3f %10.3f %7.2f %16.3f\n' "$count" "$printed" "$copied" "$floor" \
-        "$(echo "$copied / $floor" | bc -l)" "$typed"
+    printf '%8d %16.3f %10.3f %10.3f %7.2f %16.3f %10.3f\n' "$count" "$printed" "$copied" \
+        "$floor" "$(echo "$copied / $floor" | bc -l)" "$typed" "$front"
     exit_tagwell
 done

@@ -69,10 +69,28 @@ const QStringList scriptNames = {
     QStringLiteral("e\u0301te\u0301"), QStringLiteral("Ünïcödé-Nämé"),
 };
 
-QString scriptRun(QRandomGenerator &random, int count)
+// Names of one script each, in tags numbered as a folder's files are.
+const QStringList oneScriptNames = {
+    QStringLiteral("Кириллица имя"),
+    QStringLiteral("العربية اسم"),
+    QStringLiteral("עברית שם"),
+    QStringLiteral("日本語の名前"),
+    QStringLiteral("हिन्दी नाम क्षत्रिय"),
+    QStringLiteral("ภาษาไทย ชื่อ"),
+    QStringLiteral("n\u0303o a\u0308\u0304 \u0436\u0301"),
+};
+
+// Names in several scripts, or numbered names of oneScriptNames[script] alone.
+QString scriptRun(QRandomGenerator &random, int count, int script = -1)
 {
     QString run;
     for (int i = 0; i < count; ++i) {
+        if (script >= 0) {
+            run += QStringLiteral("<IMG SRC=\"img/%1 %2.gif\" > ")
+                           .arg(oneScriptNames[script])
+                           .arg(i, 6, 10, QChar(u'0'));
+            continue;
+        }
         run += QStringLiteral("<IMG SRC=\"img/") + scriptNames[random.bounded(scriptNames.size())]
                 + QStringLiteral(".gif\" > ");
     }
@@ -109,10 +127,13 @@ QString longLocationRun(QRandomGenerator &random, int count, const QString &lett
     return run;
 }
 
-enum class Corpus { Tags, Scripts, Blankless, LongLatinWords, LongCyrillicWords };
+// OneScript + k: the names of oneScriptNames[k] alone.
+enum class Corpus { Tags, Scripts, Blankless, LongLatinWords, LongCyrillicWords, OneScript = 100 };
 
 QString corpusRun(Corpus corpus, QRandomGenerator &random, int count)
 {
+    if (int(corpus) >= int(Corpus::OneScript))
+        return scriptRun(random, count, int(corpus) - int(Corpus::OneScript));
     switch (corpus) {
     case Corpus::Tags:
         return tagRun(random, count);
@@ -125,6 +146,7 @@ QString corpusRun(Corpus corpus, QRandomGenerator &random, int count)
         return longLocationRun(random, count,
                                QStringLiteral("\u0436\u0443\u0440\u043d\u0430\u043b"), 10000);
     case Corpus::Blankless:
+    case Corpus::OneScript:
         break;
     }
     return blanklessRun(random, count);
@@ -427,6 +449,17 @@ void TestCodeBox::longTextSameAsPlainTextEdit_data()
             << int(Corpus::LongLatinWords) << 3 << 98301;
     QTest::newRow("tags under a Cyrillic File location of 10,000 characters")
             << int(Corpus::LongCyrillicWords) << 6 << 60000;
+    // Names of one script each, in a third of a megabyte of tags: measured a stretch at a time
+    // where the script allows, laid out where it does not. (Emoji sequences are in tst_plainwrap,
+    // in runs shorter than a shaping item: see there.)
+    const std::pair<const char *, qsizetype> oneScript[] = {
+        { "Cyrillic", 0 },   { "Arabic", 1 }, { "Hebrew", 2 },          { "CJK", 3 },
+        { "Devanagari", 4 }, { "Thai", 5 },   { "combining marks", 6 },
+    };
+    for (const auto &[label, k] : oneScript) {
+        QTest::addRow("names in one script: %s", label)
+                << int(Corpus::OneScript) + int(k) << 8000 << (1 << 18);
+    }
 }
 
 void TestCodeBox::longTextSameAsPlainTextEdit()

@@ -95,6 +95,8 @@ private slots:
     void matchesTheLayout();
     void stopsAtTextItCannotMeasure_data();
     void stopsAtTextItCannotMeasure();
+    void splitsWindowsAsTheParagraph_data();
+    void splitsWindowsAsTheParagraph();
     void checksItselfAgainstTheLayout_data();
     void checksItselfAgainstTheLayout();
     void fallsBackWhenItDisagrees_data();
@@ -155,6 +157,12 @@ void TestPlainWrap::matchesTheLayout_data()
                     + tagRun(20, "c") << 300.0;
     QTest::newRow("blanks at a paragraph's start")
             << QString(300, u' ') + randomWords(6, 20000, noLigatures, 8) << 0.0;
+    // Other scripts and fallback fonts, shaped a stretch at a time: names of one script, in
+    // items of their own between the tags' Latin ones.
+    QTest::newRow("Cyrillic names") << tagRun(2000, QStringLiteral("Кириллица имя")) << 50.0;
+    QTest::newRow("CJK names") << tagRun(2000, QStringLiteral("日本語の名前")) << 50.0;
+    QTest::newRow("Greek and Cyrillic words")
+            << randomWords(11, 30000, QStringLiteral("αβγδεζηθλμπσωжзийклмнЖЯ.,-"), 12) << 50.0;
 }
 
 void TestPlainWrap::matchesTheLayout()
@@ -222,6 +230,25 @@ void TestPlainWrap::stopsAtTextItCannotMeasure_data()
     QTest::newRow("Greek words of 10,000 characters between paragraphs") << plain + u'\n'
                     + longWord(10000, QStringLiteral("\u03b1\u03b2\u03b3")) + u'\n'
                     + longWord(10000, QStringLiteral("\u03b4\u03b5")) + u' ' + plain;
+    // Names in scripts the wrap shapes a stretch at a time, or leaves to the layout where the
+    // clusters are syllables, the text runs right to left, or a shaping item ends in a cluster.
+    QTest::newRow("CJK text with no blank")
+            << longWord(20000, QStringLiteral("漢字かなカナ、。「」一二三"));
+    QTest::newRow("Devanagari names") << tagRun(1500, QStringLiteral("हिन्दी नाम क्षत्रिय"));
+    QTest::newRow("Thai names") << tagRun(1500, QStringLiteral("ภาษาไทย ชื่อไฟล์"));
+    QTest::newRow("combining marks")
+            << tagRun(1500, QStringLiteral("e\u0301te\u0301 n\u0303o a\u0308\u0304"));
+    // Fewer than 4,096 characters: the windows that the layout wraps in count their items from
+    // their own starts, and may end one elsewhere inside a cluster of a longer run.
+    QTest::newRow("emoji sequences")
+            << tagRun(100,
+                      QStringLiteral("\U0001F600 \U0001F468\u200D\U0001F469\u200D\U0001F467 "
+                                     "\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5 "
+                                     "\U0001F44D\U0001F3FD"));
+    QTest::newRow("mixed scripts") << randomWords(
+            12, 40000, QStringLiteral("abcxyz019.-жзий日本語αβ\u0915\u093F\u0e01\u0e34"), 10);
+    QTest::newRow("Arabic names") << tagRun(1500, QStringLiteral("العربية اسم"));
+    QTest::newRow("Hebrew names") << tagRun(1500, QStringLiteral("עברית שם"));
 }
 
 // The wrapper hands over to the layout where the text stops being plain, and takes up the
@@ -235,6 +262,35 @@ void TestPlainWrap::stopsAtTextItCannotMeasure()
     wrapper.setFont(tagwell::ui::windowFont());
     // Lines of more than 64 characters too, which a long word's last piece may share.
     for (const qreal width : { 50.5, 240.0, 777.7 }) {
+        wrapper.setLineWidth(width);
+        wrapper.wrapAll(store);
+        QCOMPARE(wrapper.lineStarts(), laidOutStarts(text, wrapper.font(), width));
+    }
+}
+
+void TestPlainWrap::splitsWindowsAsTheParagraph_data()
+{
+    QTest::addColumn<QString>("text");
+    // A name in a script shaped into syllables leaves the rest of its paragraph to the layout.
+    const QString syllables = QStringLiteral("\u0915\u093F ");
+    QTest::newRow("kerned words") << syllables
+                    + randomWords(21, 30000, QStringLiteral("AVTWYaeoy.,"), 9);
+    QTest::newRow("marks on letters")
+            << syllables + randomWords(22, 30000, QStringLiteral("ae\u0301o\u0308n\u0303"), 7);
+}
+
+// Past where the measured wrap hands over, the rest of the paragraph is laid out in windows,
+// each starting on a line; the runs of one script split for their length where the whole
+// paragraph's do, not where the window's would, so that the pairs and clusters cut there lie
+// as in the paragraph. Many widths, since a pair cut changes a line only where it is all but full.
+void TestPlainWrap::splitsWindowsAsTheParagraph()
+{
+    QFETCH(const QString, text);
+    TextStore store;
+    store.insert(0, text);
+    LineWrapper wrapper;
+    wrapper.setFont(tagwell::ui::windowFont());
+    for (qreal width = 24.25; width < 90; width += 0.75) {
         wrapper.setLineWidth(width);
         wrapper.wrapAll(store);
         QCOMPARE(wrapper.lineStarts(), laidOutStarts(text, wrapper.font(), width));

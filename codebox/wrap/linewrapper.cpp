@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "linewrapper.h"
 
+#include "itemsplits.h"
 #include "measuredwrap.h"
 #include "plainwrap.h"
 #include "textstore.h"
@@ -27,6 +28,9 @@ constexpr qsizetype contextLength = wrapContextLength;
 constexpr qsizetype sequentialLength = 1 << 16;
 // Wraps at least this long go by measured widths where the text allows.
 constexpr qsizetype measuredLength = 1 << 14;
+// How far back a short wrap, as after a keystroke, looks for where the run of one script it
+// starts in began; a long one looks back as far as the paragraph goes.
+constexpr qsizetype shortLookBack = 1 << 16;
 
 Qt::LayoutDirection firstStrongDirection(const TextStore &text, qsizetype from)
 {
@@ -221,7 +225,7 @@ void LineWrapper::wrapFrom(const TextStore &text, qsizetype start, Qt::LayoutDir
     if (until - start >= measuredLength && measuredWrap()) {
         wrapMeasured(text, start, direction, take);
     } else {
-        wrapWindows(text, start, direction, take);
+        wrapWindows(text, start, direction, take, shortLookBack);
     }
 }
 
@@ -272,15 +276,18 @@ void LineWrapper::wrapMeasured(
         qsizetype resume = -1;
         bool stopped = false;
         const qsizetype from = start;
-        wrapWindows(text, start, direction, [&](qsizetype s, Qt::LayoutDirection d) {
-            if (s > from && text.at(s - 1) == u'\n'
-                && (worthMeasuring(s, d) || oneLineParagraph(s) >= 0)) {
-                resume = s;
-                return false;
-            }
-            stopped = !take(s, d);
-            return !stopped;
-        });
+        wrapWindows(
+                text, start, direction,
+                [&](qsizetype s, Qt::LayoutDirection d) {
+                    if (s > from && text.at(s - 1) == u'\n'
+                        && (worthMeasuring(s, d) || oneLineParagraph(s) >= 0)) {
+                        resume = s;
+                        return false;
+                    }
+                    stopped = !take(s, d);
+                    return !stopped;
+                },
+                std::numeric_limits<qsizetype>::max());
         if (stopped || resume < 0)
             return;
         start = resume;
@@ -290,14 +297,16 @@ void LineWrapper::wrapMeasured(
 
 void LineWrapper::wrapWindows(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
                               const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
-                              qsizetype firstWindow) const
+                              qsizetype lookBack) const
 {
+    constexpr qsizetype firstWindow = ScriptItems::itemLength;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(direction);
     const qsizetype size = text.size();
     qsizetype length = firstWindow;
     std::vector<qsizetype> found;
+    ItemSplits splits(lookBack);
     while (true) {
         const qsizetype limit = std::min(size, start + length);
         const qsizetype lineEndAt = text.indexOf(u'\n', start, limit);
@@ -318,6 +327,19 @@ void LineWrapper::wrapWindows(const TextStore &text, qsizetype start, Qt::Layout
         QTextLayout layout(window, m_font);
         layout.setTextOption(option);
         layout.setCacheEnabled(false);
+        if (direction == Qt::LeftToRight && from < start) {
+            // The window's items start again after its forced line break; where the
+            // paragraph's split a run of one script for its length, the window's must too,
+            // and a format's edge splits an item.
+            const std::vector<qsizetype> places = splits.between(text, start, end);
+            QList<QTextLayout::FormatRange> edges;
+            for (size_t i = 0; i < places.size(); ++i) {
+                const qsizetype next = i + 1 < places.size() ? places[i + 1] : end;
+                edges.push_back({ int(places[i] - from), int(next - places[i]), {} });
+            }
+            if (!edges.isEmpty())
+                layout.setFormats(edges);
+        }
         QTextOption anywhere = option;
         anywhere.setWrapMode(QTextOption::WrapAnywhere);
         LongWords longWords(window, m_font, option, m_lineWidth);

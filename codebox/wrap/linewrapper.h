@@ -95,10 +95,11 @@ private:
     // The same, one paragraph after another, with the measured wrap wherever it can.
     void wrapMeasured(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
                       const std::function<bool(qsizetype, Qt::LayoutDirection)> &take) const;
-    // The same, laid out by the text layout in windows.
+    // The same, laid out by the text layout in windows. Where the items of a window's
+    // paragraph split is looked for at most `lookBack` characters before it.
     void wrapWindows(const TextStore &text, qsizetype start, Qt::LayoutDirection direction,
                      const std::function<bool(qsizetype, Qt::LayoutDirection)> &take,
-                     qsizetype firstWindow = 4096) const;
+                     qsizetype lookBack) const;
     [[nodiscard]] qsizetype paragraphFirstLine(const TextStore &text, qsizetype line) const;
     // The measured wrap for the font, made the first time it is asked for, or null where it
     // may not be used (measuredwrap.h).

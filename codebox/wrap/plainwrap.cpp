@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "plainwrap.h"
 
+#include "runmetrics.h"
+#include "scriptitems.h"
 #include "textstore.h"
 #include "wraprules.h"
 
@@ -18,23 +20,23 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tagwell::ui {
 
 namespace {
 
-// The text layout shapes a paragraph in items of at most this many characters, and kerning and
-// ligatures do not reach across them.
-constexpr qsizetype itemLength = 4096;
 // Text read at a time, and how much on each side of it the line-breaking rules may look at.
 constexpr qsizetype blockLength = 1 << 16;
 constexpr qsizetype contextLength = 64;
 // How close to a character it cannot measure a line may be wrapped: its break opportunities
 // and the kerning before it depend on that character.
 constexpr qsizetype blockedMargin = 8;
-// Ligatures longer than this are left to the layout.
+// Ligatures longer than this are left to the layout, and so are longer stretches of characters
+// outside the tables, which are shaped in one piece to be measured.
 constexpr qsizetype maxLigatureLength = 16;
+constexpr qsizetype maxStretchLength = 128;
 
 // Widths are in the layout's own fixed point, 1/64 of a pixel, which it truncates to.
 int toFixed(qreal value)
@@ -82,7 +84,7 @@ QString joined(std::initializer_list<QStringView> parts)
 
 } // namespace
 
-PlainWrap::PlainWrap(const QFont &font) : m_font(font)
+PlainWrap::PlainWrap(const QFont &font) : m_font(font), m_runs(std::make_unique<RunCache>(font))
 {
     const QFontMetricsF metrics(font);
     m_minimumRightBearing = -std::min(0, toFixed(metrics.minRightBearing()));
@@ -190,8 +192,8 @@ std::optional<PlainWrap::Ligature> PlainWrap::ligature(QStringView before, QStri
 namespace {
 
 // One stretch of a paragraph, read ahead of the wrap on another thread: its characters, the
-// advance of each with its kerning, and where lines may break. The characters of a ligature
-// after its first take no advance of their own and join the first in one cluster.
+// advance of each with its kerning, and where lines may break. The characters of a cluster after
+// its first (of a ligature, or shaped as one) take no advance of their own and join the first.
 struct Block
 {
     qsizetype start = 0;
@@ -202,8 +204,23 @@ struct Block
     std::vector<qint16> bearings;
     std::vector<char> joined;
     std::vector<char> breaks;
+    // The glyphs that each character's cluster adds to its item, for characters of a measured
+    // stretch; -1 for the others, which the tables tell.
+    std::vector<qint8> glyphs;
     qsizetype blocked = -1; // the first position the tables cannot measure, if any
 };
+
+// Whether a character the tables do not hold can be measured as part of a stretch: not one that
+// runs right to left, a blank or a control, which follow rules of their own.
+bool measurable(char32_t c)
+{
+    if (c < 0xa0 || c == 0xad || c == 0x2028 || c == 0x2029 || c == 0xfffc)
+        return false;
+    if (QChar::isSpace(c) || changesDirection(c) || !simplyShaped(QChar::script(c)))
+        return false;
+    const QChar::Category category = QChar::category(c);
+    return category != QChar::Other_Control && category != QChar::Other_Surrogate;
+}
 
 } // namespace
 
@@ -220,8 +237,20 @@ public:
           m_start(paragraphStart),
           m_end(paragraphEnd),
           m_first((from - paragraphStart) / blockLength),
-          m_launched(m_first)
-    { }
+          m_launched(m_first),
+          m_items(paragraphStart)
+    {
+        // The items before the first block read, in pieces.
+        const qsizetype firstRead =
+                std::max(m_start, m_start + m_first * blockLength - contextLength);
+        while (m_items.scanned() < firstRead) {
+            const qsizetype from = m_items.scanned();
+            const qsizetype to = std::min(firstRead, from + blockLength);
+            m_items.scan(m_text.mid(from, to + 1 - from), from);
+            if (m_items.scanned() == from)
+                break;
+        }
+    }
 
     // Whether `pos` can be read, with its line's start at `from`: false where the text stops
     // being measurable.
@@ -233,15 +262,17 @@ public:
             return m_blocked < 0 || pos + 1 < m_blocked - blockedMargin;
         const qsizetype index = (pos - m_start) / blockLength;
         while (m_first + qsizetype(m_ready.size()) <= index + 1 && more()) {
-            while (m_ready.size() > 1 && m_ready.front().end < from - 1) {
+            while (m_ready.size() > 1 && m_ready.front().end < from - 1 - keptBehind) {
                 m_ready.pop_front();
                 ++m_first;
             }
         }
-        while (!m_ready.empty() && m_ready.front().end < from - 1) {
+        while (!m_ready.empty() && m_ready.front().end < from - 1 - keptBehind) {
             m_ready.pop_front();
             ++m_first;
         }
+        if (!m_ready.empty())
+            m_items.forget(std::min(from - 1, m_ready.front().start));
         m_current = &m_ready[size_t(index - m_first)];
         return m_blocked < 0 || pos + 1 < m_blocked - blockedMargin;
     }
@@ -261,17 +292,59 @@ public:
     {
         return m_current->breaks[size_t(pos - m_current->start)];
     }
-    // The right bearing of the glyph that the character at `pos` ends.
-    [[nodiscard]] int bearing(qsizetype pos) const
+    [[nodiscard]] qsizetype itemStart(qsizetype pos) const { return findItem(pos).first; }
+    [[nodiscard]] qsizetype itemEnd(qsizetype pos) const
+    {
+        return std::min(m_end, findItem(pos).second);
+    }
+    // The block read that holds `pos`, if any.
+    [[nodiscard]] const Block *blockOf(qsizetype pos) const
     {
         const qsizetype index = (pos - m_start) / blockLength - m_first;
         if (index >= 0 && index < qsizetype(m_ready.size()) && pos < m_ready[size_t(index)].end
             && (m_ready[size_t(index)].blocked < 0 || pos < m_ready[size_t(index)].blocked))
-            return m_ready[size_t(index)].bearings[size_t(pos - m_ready[size_t(index)].start)];
-        return m_wrap.m_rightBearing[m_text.at(pos).unicode() & 0xff];
+            return &m_ready[size_t(index)];
+        return nullptr;
+    }
+    // The right bearing of the glyph that the character at `pos` ends.
+    [[nodiscard]] int bearing(qsizetype pos) const
+    {
+        if (const Block *block = blockOf(pos))
+            return block->bearings[size_t(pos - block->start)];
+        const char16_t c = m_text.at(pos).unicode();
+        return m_wrap.isPlain(c) ? m_wrap.m_rightBearing[c] : 0;
+    }
+    // How many glyphs the character at `pos` adds to its item, or -1 where that is not known.
+    [[nodiscard]] int glyphCount(qsizetype pos) const
+    {
+        if (const Block *block = blockOf(pos)) {
+            const qint8 glyphs = block->glyphs[size_t(pos - block->start)];
+            if (glyphs >= 0)
+                return glyphs;
+            return block->joined[size_t(pos - block->start)] ? 0 : 1;
+        }
+        return -1;
     }
 
 private:
+    // The item at `pos`, asked for again and again as the wrap goes through it.
+    [[nodiscard]] std::pair<qsizetype, qsizetype> findItem(qsizetype pos) const
+    {
+        if (pos >= m_item.first && pos < m_item.second)
+            return m_item;
+        const qsizetype from = m_items.itemStart(pos);
+        const qsizetype to = m_items.nextItemStart(pos, -1);
+        // Where the next item has not been scanned yet, it starts within an item's length.
+        if (to < 0)
+            return { from, from + ScriptItems::itemLength };
+        m_item = { from, to };
+        return m_item;
+    }
+
+    // How far before a line's start blocks are kept: the glyphs of the item it starts in are
+    // counted from the item's start.
+    static constexpr qsizetype keptBehind = ScriptItems::itemLength;
+
     // Takes in the next block, reading on ahead; false at the paragraph's end.
     bool more()
     {
@@ -282,12 +355,25 @@ private:
         const auto policy = count - m_launched > 1 ? std::launch::async : std::launch::deferred;
         while (m_launched < count && qsizetype(m_pending.size()) < ahead) {
             const qsizetype start = m_start + m_launched * blockLength;
-            const auto task = [this, start] { return read(start); };
+            const qsizetype end = std::min(m_end, start + blockLength);
+            const qsizetype charsFrom = std::max(m_start, start - contextLength);
+            const qsizetype charsTo = std::min(m_end, end + contextLength);
+            // Items are found in order, here, and handed to the block's reading.
+            QString chars = m_text.mid(charsFrom, charsTo - charsFrom);
+            if (m_items.scanned() < charsTo)
+                m_items.scan(chars, charsFrom);
+            std::vector<ScriptItems::Item> items = m_items.itemsBetween(charsFrom, charsTo);
+            const qsizetype unknown = m_items.firstUnknown(charsFrom);
+            auto task = [this, start, chars = std::move(chars), items = std::move(items),
+                         unknown]() mutable {
+                return read(start, std::move(chars), items, unknown);
+            };
             try {
+                // A copy: a thread that cannot start leaves the task to run here.
                 m_pending.push_back(std::async(policy, task));
             } catch (const std::system_error &) {
                 // No thread to be had (memory or threads run short): read it here, when needed.
-                m_pending.push_back(std::async(std::launch::deferred, task));
+                m_pending.push_back(std::async(std::launch::deferred, std::move(task)));
             }
             ++m_launched;
         }
@@ -301,36 +387,40 @@ private:
         return true;
     }
 
-    [[nodiscard]] qsizetype itemStart(qsizetype pos) const
-    {
-        return m_start + (pos - m_start) / itemLength * itemLength;
-    }
-
-    [[nodiscard]] Block read(qsizetype start) const
+    [[nodiscard]] Block read(qsizetype start, QString chars,
+                             const std::vector<ScriptItems::Item> &items, qsizetype unknown) const
     {
         Block block;
         block.start = start;
         block.end = std::min(m_end, start + blockLength);
         block.charsFrom = std::max(m_start, start - contextLength);
         const qsizetype charsTo = std::min(m_end, block.end + contextLength);
-        block.chars = m_text.mid(block.charsFrom, charsTo - block.charsFrom);
-        const QChar *chars = block.chars.constData() - block.charsFrom;
+        block.chars = std::move(chars);
+        const QChar *text = block.chars.constData() - block.charsFrom;
         const qsizetype length = block.end - start;
         block.advances.resize(size_t(length));
         block.bearings.resize(size_t(length));
         block.joined.resize(size_t(length));
+        block.glyphs.assign(size_t(length), -1);
 
+        const auto itemOf = [&](qsizetype i) {
+            const auto it = std::upper_bound(
+                    items.begin(), items.end(), i,
+                    [](qsizetype p, const ScriptItems::Item &item) { return p < item.start; });
+            return it == items.begin() ? items.begin() : it - 1;
+        };
+        const auto sameItem = [&](qsizetype i, qsizetype j) { return itemOf(i) == itemOf(j); };
         const auto plainAt = [&](qsizetype i) {
-            return i >= block.charsFrom && i < charsTo && m_wrap.isPlain(chars[i].unicode());
+            return i >= block.charsFrom && i < charsTo && m_wrap.isPlain(text[i].unicode());
         };
         // For each character read, whether it forms a ligature with the next: only within an
         // item, which is shaped on its own.
         std::vector<char> links(size_t(charsTo - block.charsFrom), 0);
         bool anyLink = false;
         for (qsizetype i = block.charsFrom; i + 1 < charsTo; ++i) {
-            const char16_t a = chars[i].unicode();
-            const char16_t b = chars[i + 1].unicode();
-            if (a < 256 && b < 256 && m_wrap.m_ligates[a][b] && itemStart(i) == itemStart(i + 1)) {
+            const char16_t a = text[i].unicode();
+            const char16_t b = text[i + 1].unicode();
+            if (a < 256 && b < 256 && m_wrap.m_ligates[a][b] && sameItem(i, i + 1)) {
                 links[size_t(i - block.charsFrom)] = 1;
                 anyLink = true;
             }
@@ -345,33 +435,162 @@ private:
             while (ligatesAt(last))
                 ++last;
             if (last - first >= maxLigatureLength || (last + 1 >= charsTo && charsTo < m_end)
-                || (first > m_start && first - 1 < block.charsFrom)
-                || itemStart(first) != itemStart(last))
+                || (first > m_start && first - 1 < block.charsFrom) || !sameItem(first, last))
                 return std::nullopt;
-            const QStringView text(chars + first, last + 1 - first);
-            const bool before = first > m_start && itemStart(first - 1) == itemStart(first);
-            const bool after =
-                    last + 1 < m_end && itemStart(last + 1) == itemStart(last) && plainAt(last + 1);
-            return m_wrap.ligature(before ? QStringView(chars + first - 1, 1) : QStringView(), text,
-                                   after ? QStringView(chars + last + 1, 1) : QStringView());
+            const QStringView run(text + first, last + 1 - first);
+            const bool before = first > m_start && sameItem(first - 1, first) && plainAt(first - 1);
+            const bool after = last + 1 < m_end && sameItem(last + 1, last) && plainAt(last + 1);
+            return m_wrap.ligature(before ? QStringView(text + first - 1, 1) : QStringView(), run,
+                                   after ? QStringView(text + last + 1, 1) : QStringView());
+        };
+
+        // The stretch of characters outside the tables that starts at `first`, measured with
+        // its neighbours in its item: none where it cannot be.
+        struct Stretch
+        {
+            qsizetype from = -1;
+            qsizetype to = -1;
+            bool before = false;
+            std::shared_ptr<const RunMetrics> metrics;
+        } stretch;
+        struct Measured
+        {
+            QString text; // with the characters before and after it
+            char32_t letter = 0;
+            bool before = false;
+            bool after = false;
+            std::shared_ptr<const RunMetrics> metrics;
+        } last;
+        const auto stretchFrom = [&](qsizetype first) -> const Stretch & {
+            if (stretch.from == first)
+                return stretch;
+            stretch = Stretch{};
+            stretch.from = first;
+            qsizetype to = first;
+            while (to < charsTo && !m_wrap.isPlain(text[to].unicode())) {
+                char32_t c = text[to].unicode();
+                qsizetype width = 1;
+                if (QChar::isHighSurrogate(c) && to + 1 < charsTo
+                    && text[to + 1].isLowSurrogate()) {
+                    c = QChar::surrogateToUcs4(char16_t(c), text[to + 1].unicode());
+                    width = 2;
+                }
+                if (!measurable(c))
+                    return stretch;
+                to += width;
+            }
+            stretch.to = to;
+            // An item that ends inside the stretch for its length alone splits its shaping.
+            for (auto it = itemOf(first) + 1; it != items.end() && it->start < to; ++it) {
+                if (it->split)
+                    return stretch;
+            }
+            if (to - first > maxStretchLength || (to >= charsTo && charsTo < m_end)
+                || (first > m_start && first - 1 < block.charsFrom)
+                || (unknown >= 0 && unknown <= to))
+                return stretch;
+            const bool before = first > m_start && sameItem(first - 1, first)
+                    && !ligatesAt(first - 1)
+                    && !(first - 2 >= block.charsFrom && ligatesAt(first - 2));
+            const bool after = to < m_end && sameItem(to - 1, to) && !ligatesAt(to);
+            // A letter of the item's script goes first unless the stretch's own first letter
+            // (or the one before it) sets that script.
+            const auto item = itemOf(first);
+            char32_t letter = 0;
+            QStringView head(text + first - (before ? 1 : 0), to - first + (before ? 1 : 0));
+            int firstScript = QChar::Script_Common;
+            for (qsizetype i = 0; i < head.size() && firstScript <= QChar::Script_Common; ++i) {
+                char32_t c = head[i].unicode();
+                if (QChar::isHighSurrogate(c) && i + 1 < head.size())
+                    c = QChar::surrogateToUcs4(char16_t(c), head[++i].unicode());
+                firstScript = QChar::script(c);
+            }
+            if (item->letter && QChar::script(item->letter) != firstScript)
+                letter = item->letter;
+            if (!item->letter && item->start != m_start)
+                return stretch;
+            stretch.before = before;
+            // Names repeat: the stretch measured last comes again without the shared cache.
+            const QStringView around(text + first - (before ? 1 : 0),
+                                     to - first + (before ? 1 : 0) + (after ? 1 : 0));
+            if (last.metrics && last.letter == letter && last.before == before
+                && last.after == after && QStringView(last.text) == around) {
+                stretch.metrics = last.metrics;
+            } else {
+                stretch.metrics = m_wrap.m_runs->measure(
+                        letter, before ? QStringView(text + first - 1, 1) : QStringView(),
+                        QStringView(text + first, to - first),
+                        after ? QStringView(text + to, 1) : QStringView());
+                last = { around.toString(), letter, before, after, stretch.metrics };
+            }
+            if (stretch.metrics && stretch.metrics->joinsBefore && !before)
+                stretch.metrics = nullptr;
+            if (stretch.metrics
+                && std::any_of(stretch.metrics->advances.begin(), stretch.metrics->advances.end(),
+                               [](int a) { return a < 0; }))
+                stretch.metrics = nullptr;
+            return stretch;
         };
         const auto stop = [&](qsizetype at) { block.blocked = std::max(m_start, at); };
+        // The advance of the plain character at `pos` before a stretch.
+        const auto beforeStretch = [&](qsizetype pos, int plainAdvance) -> std::optional<int> {
+            if (pos + 1 >= charsTo || m_wrap.isPlain(text[pos + 1].unicode()))
+                return plainAdvance;
+            const Stretch &s = stretchFrom(pos + 1);
+            if (!s.metrics)
+                return plainAdvance; // it stops there, and the wrap well before it
+            return s.before ? s.metrics->advanceBefore : plainAdvance;
+        };
 
         // Where the next item starts: kerning stops there.
-        qsizetype nextItem = itemStart(start) + itemLength;
+        auto item = itemOf(start);
+        qsizetype nextItem =
+                item + 1 != items.end() ? (item + 1)->start : std::numeric_limits<qsizetype>::max();
+        const auto passItems = [&](qsizetype pos) {
+            while (pos >= nextItem) {
+                ++item;
+                nextItem = item + 1 != items.end() ? (item + 1)->start
+                                                   : std::numeric_limits<qsizetype>::max();
+            }
+        };
         for (qsizetype pos = start; pos < block.end; ++pos) {
-            const char16_t c = chars[pos].unicode();
+            const char16_t c = text[pos].unicode();
             const size_t k = size_t(pos - start);
-            if (!m_wrap.isPlain(c)) {
+            if (unknown >= 0 && pos >= unknown) {
                 stop(pos);
                 break;
             }
-            if (pos == nextItem)
-                nextItem += itemLength;
+            passItems(pos);
+            if (!m_wrap.isPlain(c)) {
+                qsizetype first = pos;
+                while (first > block.charsFrom && first > m_start
+                       && !m_wrap.isPlain(text[first - 1].unicode()))
+                    --first;
+                const Stretch &s = stretchFrom(first);
+                if (!s.metrics || (first == block.charsFrom && first > m_start)) {
+                    stop(pos);
+                    break;
+                }
+                const RunMetrics &metrics = *s.metrics;
+                for (qsizetype q = pos; q < s.to && q < block.end; ++q) {
+                    const size_t i = size_t(q - first);
+                    const size_t kq = size_t(q - start);
+                    block.advances[kq] = metrics.advances[i];
+                    block.joined[kq] = metrics.joined[i];
+                    block.bearings[kq] = metrics.bearings[i];
+                    block.glyphs[kq] = metrics.glyphs[i];
+                }
+                pos = std::min(s.to, block.end) - 1;
+                continue;
+            }
             if (!anyLink) {
                 int a = m_wrap.m_advance[c];
-                if (pos + 1 < m_end && pos + 1 != nextItem && plainAt(pos + 1))
-                    a += m_wrap.m_kerning[c][chars[pos + 1].unicode()];
+                if (pos + 1 < m_end && pos + 1 != nextItem) {
+                    if (plainAt(pos + 1))
+                        a += m_wrap.m_kerning[c][text[pos + 1].unicode()];
+                    else
+                        a = *beforeStretch(pos, a);
+                }
                 block.advances[k] = a;
                 block.bearings[k] = qint16(m_wrap.m_rightBearing[c]);
                 continue;
@@ -401,7 +620,7 @@ private:
                 continue;
             }
             int a = m_wrap.m_advance[c];
-            if (pos + 1 < m_end && pos + 1 != nextItem && plainAt(pos + 1)) {
+            if (pos + 1 < m_end && pos + 1 != nextItem) {
                 if (ligatesAt(pos + 1)) {
                     const std::optional<Ligature> ligature = ligatureFrom(pos + 1);
                     if (!ligature) {
@@ -409,8 +628,10 @@ private:
                         break;
                     }
                     a = ligature->advanceBefore;
+                } else if (plainAt(pos + 1)) {
+                    a += m_wrap.m_kerning[c][text[pos + 1].unicode()];
                 } else {
-                    a += m_wrap.m_kerning[c][chars[pos + 1].unicode()];
+                    a = *beforeStretch(pos, a);
                 }
             }
             block.advances[k] = a;
@@ -424,7 +645,7 @@ private:
             if (b >= offset && b - offset <= length)
                 block.breaks[size_t(b - offset)] = 1;
         }
-        // A line cannot end inside a ligature's cluster.
+        // A line cannot end inside a cluster.
         const qsizetype read = block.blocked >= 0 ? block.blocked - start : length;
         for (qsizetype k = 0; k < read; ++k) {
             if (block.joined[size_t(k)] && block.breaks[size_t(k)]) {
@@ -445,6 +666,8 @@ private:
     qsizetype m_launched = 0;
     const Block *m_current = nullptr;
     qsizetype m_blocked = -1;
+    ScriptItems m_items;
+    mutable std::pair<qsizetype, qsizetype> m_item{ 0, 0 };
 };
 
 PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal lineWidth,
@@ -455,21 +678,11 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
     const qsizetype lineEnd = text.indexOf(u'\n', start, size);
     const qsizetype paragraphEnd = lineEnd >= 0 ? lineEnd : size;
     const qsizetype next = lineEnd >= 0 ? lineEnd + 1 : size;
-    // Items are counted from the paragraph's start, so all of it before the wrap must be
-    // plain too.
-    for (qsizetype i = paragraphStart; i < start; ++i) {
-        if (!isPlain(text.at(i).unicode()))
-            return { false, true, start };
-    }
-
+    // Items are counted from the paragraph's start, which the reader goes through first.
     Reader reader(*this, text, paragraphStart, paragraphEnd, start);
     const int width = toFixed(lineWidth);
-    const auto itemStart = [&](qsizetype pos) {
-        return paragraphStart + (pos - paragraphStart) / itemLength * itemLength;
-    };
-    const auto itemEnd = [&](qsizetype pos) {
-        return std::min(paragraphEnd, itemStart(pos) + itemLength);
-    };
+    const auto itemStart = [&](qsizetype pos) { return reader.itemStart(pos); };
+    const auto itemEnd = [&](qsizetype pos) { return reader.itemEnd(pos); };
     const auto advance = [&](qsizetype pos) { return reader.advance(pos); };
     constexpr int notCalculated = 1;
     constexpr qint64 widestWord = std::numeric_limits<int>::max() / 256;
@@ -524,6 +737,13 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
             const char16_t c = text.at(i).unicode();
             return isPlain(before) && isPlain(c) && m_ligates[before][c];
         };
+        // How many glyphs the character at `i` adds to its item, -1 where that is not known.
+        const auto glyphsAt = [&](qsizetype i) {
+            const int counted = reader.glyphCount(i);
+            if (counted >= 0 || !isPlain(text.at(i).unicode()))
+                return counted;
+            return joinedAt(i) ? 0 : 1;
+        };
         // The right bearing of the previous glyph, none when there is no such glyph, or
         // nothing when the tables cannot tell.
         // (A plain struct rather than a nested optional, which GCC 12 takes for uninitialised.)
@@ -540,12 +760,29 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
             if (before == savedItem)
                 return GlyphBearing{ true, true, bearingOf(previousGlyph) };
             qsizetype index = -1;
-            for (qsizetype i = before; i < savedAt; ++i)
-                index += joinedAt(i) ? 0 : 1;
-            const qsizetype itemEndAt = std::min(paragraphEnd, savedItem + itemLength);
-            for (qsizetype q = savedItem; q < itemEndAt; ++q) {
-                if (!isPlain(text.at(q).unicode()))
+            for (qsizetype i = before; i < savedAt; ++i) {
+                const int glyphs = glyphsAt(i);
+                if (glyphs < 0)
                     return GlyphBearing{ false, false, 0 };
+                index += glyphs;
+            }
+            const qsizetype itemEndAt = itemEnd(savedItem);
+            for (qsizetype q = savedItem; q < itemEndAt; ++q) {
+                if (!isPlain(text.at(q).unicode())) {
+                    // A cluster of a shaped stretch: the bearing kept is its first glyph's.
+                    const int glyphs = glyphsAt(q);
+                    if (glyphs < 0 || (index > 0 && index < glyphs))
+                        return GlyphBearing{ false, false, 0 };
+                    if (index == 0 && glyphs > 0) {
+                        qsizetype last = q;
+                        while (last + 1 < itemEndAt && !isPlain(text.at(last + 1).unicode())
+                               && glyphsAt(last + 1) == 0)
+                            ++last;
+                        return GlyphBearing{ true, true, reader.bearing(last) };
+                    }
+                    index -= glyphs;
+                    continue;
+                }
                 if (joinedAt(q) || index-- > 0)
                     continue;
                 qsizetype last = q;
@@ -567,10 +804,10 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
         bool found = false;
         while (pos < paragraphEnd && !found) {
             rightBearing = notCalculated;
-            const qsizetype currentItem = itemStart(pos);
-            const qsizetype end = itemEnd(pos);
             if (!reader.cover(from, pos))
                 return -1;
+            const qsizetype currentItem = itemStart(pos);
+            const qsizetype end = itemEnd(pos);
             if (reader.at(pos) == u' ') {
                 afterSpace = true;
                 while (pos < end && reader.at(pos) == u' ') {

@@ -7,18 +7,22 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tagwell::ui {
 
+class RunCache;
 class TextStore;
 
-// Wraps paragraphs of printable ASCII the way a text layout of the whole paragraph wraps them,
-// from advances, kerning pairs and right bearings measured once for the font, instead of shaping
-// every character. It knows where the layout splits a paragraph into shaping items (kerning does
-// not cross them) and follows its line-filling rules step by step; break opportunities come from
-// Unicode's line-breaking rules as Qt implements them. Text it cannot measure this way (other
-// characters, ligatures, characters the font lacks) is left to the caller.
+// Wraps paragraphs that run left to right the way a text layout of the whole paragraph wraps
+// them, from advances, kerning pairs and right bearings measured once for the font, instead of
+// shaping every character; stretches of other characters (other scripts, fallback fonts, marks,
+// emoji) are shaped once each, with their neighbours, and their clusters kept (RunCache). It
+// knows where the layout splits a paragraph into shaping items (kerning does not cross them) and
+// follows its line-filling rules step by step; break opportunities come from Unicode's
+// line-breaking rules as Qt implements them. Text it cannot measure this way (right-to-left
+// text, blanks other than U+0020, controls, long words with ligatures) is left to the caller.
 class PlainWrap
 {
 public:
@@ -72,6 +76,8 @@ private:
     // Ligatures measured so far, shared by the threads that read ahead.
     mutable QMutex m_ligaturesLock;
     mutable QHash<QString, Ligature> m_ligatures;
+    // The same for stretches of other characters.
+    std::unique_ptr<RunCache> m_runs;
 };
 
 } // namespace tagwell::ui

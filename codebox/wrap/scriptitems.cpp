@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: MIT
+#include "scriptitems.h"
+
+#include <QChar>
+
+#include <algorithm>
+
+namespace tagwell::ui {
+
+namespace {
+
+bool isMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+            || category == QChar::Mark_Enclosing;
+}
+
+bool setsDirection(QChar::Direction d)
+{
+    switch (d) {
+    case QChar::DirLRE:
+    case QChar::DirRLE:
+    case QChar::DirLRO:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool changesDirection(char32_t c)
+{
+    if (c < 0x590)
+        return false;
+    const QChar::Direction d = QChar::direction(c);
+    return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || setsDirection(d);
+}
+
+ScriptItems::ScriptItems(qsizetype paragraphStart)
+    : m_scanned(paragraphStart), m_script(QChar::Script_Common)
+{
+    m_items.push_back({ paragraphStart, 0 });
+}
+
+void ScriptItems::startItem(qsizetype pos, char32_t letter, bool split)
+{
+    m_items.push_back({ pos, letter, split });
+}
+
+bool simplyShaped(int script)
+{
+    switch (script) {
+    case QChar::Script_Unknown:
+    case QChar::Script_Inherited:
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Armenian:
+    case QChar::Script_Georgian:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Hangul:
+    case QChar::Script_Thai:
+    case QChar::Script_Ethiopic:
+    case QChar::Script_Cherokee:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ScriptItems::scan(QStringView chars, qsizetype offset)
+{
+    const qsizetype end = offset + chars.size();
+    qsizetype pos = m_scanned;
+    while (pos < end) {
+        const qsizetype k = pos - offset;
+        char32_t c = chars[k].unicode();
+        qsizetype width = 1;
+        if (QChar::isHighSurrogate(c)) {
+            if (k + 1 >= chars.size())
+                break; // its other half comes with the next call
+            if (chars[k + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(char16_t(c), chars[k + 1].unicode());
+                width = 2;
+            }
+        }
+        if (m_unknownToEnd) {
+            pos += width;
+            continue;
+        }
+        int script;
+        if (c < 0x80)
+            script = (c | 0x20) >= 'a' && (c | 0x20) <= 'z' ? QChar::Script_Latin
+                                                            : QChar::Script_Common;
+        else
+            script = QChar::script(c);
+        if (c >= 0x590 && changesDirection(c)) {
+            if (m_unknown.empty() || m_unknown.back().second >= 0)
+                m_unknown.push_back({ pos, -1 });
+            if (setsDirection(QChar::direction(c)))
+                m_unknownToEnd = true;
+            m_script = script > QChar::Script_Common ? script : m_script;
+            pos += width;
+            continue;
+        }
+        if (!m_unknown.empty() && m_unknown.back().second < 0) {
+            // Known again at a letter of another script that runs left to right: an item
+            // starts there whatever the levels before it.
+            if (script > QChar::Script_Common && script != m_script
+                && QChar::direction(c) == QChar::DirL && !isMark(c)) {
+                m_unknown.back().second = pos;
+                m_script = script;
+                startItem(pos, c);
+            } else if (script > QChar::Script_Common && !isMark(c)) {
+                m_script = script;
+            }
+            pos += width;
+            continue;
+        }
+        bool started = false;
+        if (script > QChar::Script_Common && script != m_script) {
+            if (m_script <= QChar::Script_Common) {
+                // The characters of no script before it take its script.
+                m_script = script;
+                m_items.back().letter = c;
+            } else if (!isMark(c)) {
+                m_script = script;
+                startItem(pos, c);
+                started = true;
+            }
+        }
+        // The layout counts UTF-16 units: an item may end between the halves of a pair.
+        if (!started && pos - m_items.back().start >= itemLength)
+            startItem(pos, m_items.back().letter, true);
+        if (width == 2 && pos + 1 - m_items.back().start >= itemLength)
+            startItem(pos + 1, m_items.back().letter, true);
+        pos += width;
+    }
+    m_scanned = pos;
+}
+
+size_t ScriptItems::indexAt(qsizetype pos) const
+{
+    const size_t size = m_items.size();
+    const auto holds = [&](size_t i) {
+        return i < size && m_items[i].start <= pos && (i + 1 == size || pos < m_items[i + 1].start);
+    };
+    for (const size_t i : { m_hint, m_hint + 1, m_hint + 2 }) {
+        if (holds(i))
+            return m_hint = i;
+    }
+    const auto it = std::upper_bound(m_items.begin(), m_items.end(), pos,
+                                     [](qsizetype p, const Item &item) { return p < item.start; });
+    m_hint = it == m_items.begin() ? 0 : size_t(it - m_items.begin()) - 1;
+    return m_hint;
+}
+
+const ScriptItems::Item &ScriptItems::itemAt(qsizetype pos) const
+{
+    return m_items[indexAt(pos)];
+}
+
+qsizetype ScriptItems::nextItemStart(qsizetype pos, qsizetype fallback) const
+{
+    const size_t i = indexAt(pos) + 1;
+    return i < m_items.size() && m_items[i].start > pos ? m_items[i].start : fallback;
+}
+
+qsizetype ScriptItems::firstUnknown(qsizetype from) const
+{
+    for (const auto &[first, second] : m_unknown) {
+        if (second < 0 || second > from)
+            return std::max(first, from);
+    }
+    return -1;
+}
+
+std::vector<ScriptItems::Item> ScriptItems::itemsBetween(qsizetype from, qsizetype to) const
+{
+    auto it = std::upper_bound(m_items.begin(), m_items.end(), from,
+                               [](qsizetype p, const Item &item) { return p < item.start; });
+    if (it != m_items.begin())
+        --it;
+    std::vector<Item> items;
+    for (; it != m_items.end() && it->start < to; ++it)
+        items.push_back(*it);
+    return items;
+}
+
+void ScriptItems::forget(qsizetype pos)
+{
+    while (m_items.size() > 1 && m_items[1].start <= pos) {
+        m_items.pop_front();
+        m_hint = m_hint > 0 ? m_hint - 1 : 0;
+    }
+    while (!m_unknown.empty() && m_unknown.front().second >= 0 && m_unknown.front().second <= pos)
+        m_unknown.pop_front();
+}
+
+} // namespace tagwell::ui
