@@ -8,6 +8,7 @@
 #include "tagform.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -32,23 +33,24 @@ int tagCount(bool emoji)
 // Tags as the Break option writes them, a break on every `breakNumber`-th image, with a line end
 // after each break: paragraphs of `breakNumber` tags. A paragraph of a million tags is more than
 // a text layout can take whole, and these are still far longer than the stretches the box wraps
-// at a time. Names are written as they are, a joiner too, as pasted code holds them.
-QString tagParagraphs(const QString &name, int count, int breakNumber)
+// at a time. Each name is one to three of `words` and its number, so that the lines end at
+// every fraction of the width. Names are written as they are, a joiner too, as pasted code holds
+// them.
+QString tagParagraphs(const QStringList &words, int count, int breakNumber)
 {
-    const QString opening =
-            QLatin1String(tagwell::tagform::opening) + QStringLiteral("img/") + name + u' ';
+    const QString opening = QLatin1String(tagwell::tagform::opening) + QStringLiteral("img/");
     const QString tail = QStringLiteral(".gif") + QLatin1String(tagwell::tagform::plainTail);
     QString breakTail = QStringLiteral(".gif") + QLatin1String(tagwell::tagform::breakTail);
     breakTail.back() = u'\n';
+    QRandomGenerator random(20261225u);
     QString text;
-    text.reserve(qsizetype(count) * (opening.size() + 7 + breakTail.size()));
-    QChar number[7];
     for (int i = 0; i < count; ++i) {
-        int n = i;
-        for (int d = 6; d >= 0; --d, n /= 10)
-            number[d] = QChar(u'0' + n % 10);
         text += opening;
-        text += QStringView(number, 7);
+        for (int n = 1 + int(random.bounded(3)); n > 0; --n) {
+            text += words[random.bounded(int(words.size()))];
+            text += u' ';
+        }
+        text += QString::number(i);
         text += (i + 1) % breakNumber == 0 ? breakTail : tail;
     }
     return text;
@@ -107,41 +109,43 @@ private slots:
 
 void TestMillionTags::linesAsLaidOut_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("words");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("breakNumber");
     // Scripts the box measures a stretch at a time, and those it leaves to the layout where
     // clusters are syllables, text runs right to left or a cluster spans several characters.
-    const std::pair<const char *, QString> scripts[] = {
-        { "Cyrillic", QStringLiteral("Кириллица имя") },
-        { "CJK", QStringLiteral("日本語の名前") },
-        { "Arabic", QStringLiteral("العربية اسم") },
-        { "Hebrew", QStringLiteral("עברית שם") },
-        { "Devanagari", QStringLiteral("हिन्दी नाम क्षत्रिय") },
-        { "Thai", QStringLiteral("ภาษาไทย ชื่อไฟล์") },
-        // A family joined by zero-width joiners, two flags, a skin tone and a presentation
-        // selector.
+    const std::pair<const char *, QStringList> scripts[] = {
+        { "Cyrillic", { "Кириллица", "имя", "файл", "Москва", "щётка", "Ёж" } },
+        { "CJK", { "日本語の名前", "写真", "東京の夏", "中文名字", "漢字かなカナ", "「一」" } },
+        { "Arabic", { "العربية", "اسم", "صورة", "ملف", "القاهرة", "٢٠٢٤" } },
+        { "Hebrew", { "עברית", "שם", "תמונה", "קובץ", "ירושלים", "שָׁלוֹם" } },
+        { "Devanagari", { "हिन्दी", "नाम", "क्षत्रिय", "चित्र", "फ़ाइल", "श्री" } },
+        { "Thai", { "ภาษาไทย", "ชื่อไฟล์", "รูปภาพ", "กรุงเทพ", "น้ำ", "ที่" } },
+        // Families and a skin tone joined by zero-width joiners, flags, skin tones and
+        // presentation selectors.
         { "emoji sequences",
-          QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1EB\U0001F1F7"
-                         "\U0001F1EF\U0001F1F5 \U0001F44D\U0001F3FD \u2764\uFE0F") },
+          { "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F469\U0001F3FD\u200D\U0001F4BB",
+            "\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5", "\U0001F44D\U0001F3FD", "\u2764\uFE0F",
+            "\U0001F3F3\uFE0F\u200D\U0001F308" } },
         { "combining marks",
-          QStringLiteral("e\u0301te\u0301 n\u0303o a\u0308\u0304 \u0436\u0301") },
+          { "e\u0301te\u0301", "n\u0303o", "a\u0308\u0304", "\u0436\u0301", "q\u0323\u0307",
+            "A\u030A\u0332" } },
     };
     const int breakNumber = 600;
-    for (const auto &[label, name] : scripts) {
-        const int count = tagCount(name.contains(u'\u200D'));
+    for (const auto &[label, words] : scripts) {
+        const int count = tagCount(words.join(QString()).contains(u'\u200D'));
         QTest::addRow("%s, %s tags in paragraphs of %d", label,
                       qPrintable(QLocale(QLocale::English).toString(count)), breakNumber)
-                << name << count << breakNumber;
+                << words << count << breakNumber;
     }
 }
 
 void TestMillionTags::linesAsLaidOut()
 {
-    QFETCH(const QString, name);
+    QFETCH(const QStringList, words);
     QFETCH(const int, count);
     QFETCH(const int, breakNumber);
-    const QString text = tagParagraphs(name, count, breakNumber);
+    const QString text = tagParagraphs(words, count, breakNumber);
     // Each paragraph longer than the stretch the box measures at once (16,384 characters).
     QVERIFY(text.size() / (count / breakNumber + 1) > (1 << 14));
 
