@@ -45,9 +45,12 @@
 # include <QContextMenuEvent>
 # include <QMenu>
 # include <QPlainTextEdit>
+# include <QTextLayout>
+# include <QTextOption>
 # include <QTimer>
 
 # include <memory>
+# include <vector>
 #endif
 
 namespace fixtures {
@@ -181,6 +184,30 @@ inline void insertRun(tagwell::ui::CodeBox &box, QStringView run)
 [[nodiscard]] inline std::vector<qsizetype> fullWrap(const tagwell::ui::CodeBox &box)
 {
     return box.lines().fullWrap(box.document().text());
+}
+
+// Where a text layout of each whole paragraph starts its lines, as a plain text editor lays out
+// each of its blocks: the reference that the code box's wrap is compared with.
+[[nodiscard]] inline std::vector<qsizetype> laidOutStarts(QStringView text, const QFont &font,
+                                                          qreal width)
+{
+    std::vector<qsizetype> starts;
+    qsizetype paragraphStart = 0;
+    for (const QStringView paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph.toString(), font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            starts.push_back(paragraphStart + line.textStart());
+        }
+        layout.endLayout();
+        paragraphStart += paragraph.size() + 1;
+    }
+    return starts;
 }
 
 // The plain text editor that the code box replaced, set up as the main window had it: the code

@@ -2,6 +2,7 @@
 // The measured wrap of plain text against Qt's own text layout of each whole paragraph, alone
 // and as the line wrapper uses it: beside text it cannot measure, across paragraphs, and over
 // the layout's shaping items.
+#include "fixtures.h"
 #include "wrap/linewrapper.h"
 #include "wrap/measuredwrap.h"
 #include "metrics.h"
@@ -15,34 +16,13 @@
 
 #include <vector>
 
+using fixtures::laidOutStarts;
 using tagwell::ui::LineWrapper;
 using tagwell::ui::PlainWrap;
 using tagwell::ui::ReferenceWrap;
 using tagwell::ui::TextStore;
 
 namespace {
-
-// Where a text layout of each whole paragraph starts its lines.
-std::vector<qsizetype> laidOutStarts(const QString &text, const QFont &font, qreal width)
-{
-    std::vector<qsizetype> starts;
-    qsizetype paragraphStart = 0;
-    for (const QStringView paragraph : QStringView(text).split(u'\n')) {
-        QTextLayout layout(paragraph.toString(), font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setTextDirection(Qt::LeftToRight);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            starts.push_back(paragraphStart + line.textStart());
-        }
-        layout.endLayout();
-        paragraphStart += paragraph.size() + 1;
-    }
-    return starts;
-}
 
 QString tagRun(int count, const QString &name)
 {
