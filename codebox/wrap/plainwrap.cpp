@@ -461,7 +461,8 @@ private:
             qsizetype from = -1;
             qsizetype to = -1;
             bool before = false;
-            std::shared_ptr<const RunMetrics> metrics;
+            // Kept alive by the cache; not shared, as every thread reading takes the same ones.
+            const RunMetrics *metrics = nullptr;
         } stretch;
         struct Measured
         {
@@ -525,13 +526,14 @@ private:
                                      to - first + (before ? 1 : 0) + (after ? 1 : 0));
             if (last.metrics && last.letter == letter && last.before == before
                 && last.after == after && QStringView(last.text) == around) {
-                stretch.metrics = last.metrics;
+                stretch.metrics = last.metrics.get();
             } else {
-                stretch.metrics = m_wrap.m_runs->measure(
-                        letter, before ? QStringView(text + first - 1, 1) : QStringView(),
-                        QStringView(text + first, to - first),
-                        after ? QStringView(text + to, 1) : QStringView());
-                last = { around.toString(), letter, before, after, stretch.metrics };
+                last = { around.toString(), letter, before, after,
+                         m_wrap.m_runs->measure(
+                                 letter, before ? QStringView(text + first - 1, 1) : QStringView(),
+                                 QStringView(text + first, to - first),
+                                 after ? QStringView(text + to, 1) : QStringView()) };
+                stretch.metrics = last.metrics.get();
             }
             if (stretch.metrics && stretch.metrics->joinsBefore && !before)
                 stretch.metrics = nullptr;
