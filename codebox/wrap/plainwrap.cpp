@@ -742,12 +742,14 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
             savedItem = itemFrom;
         };
         // Whether two characters of an item share one glyph.
+        // The pair is looked up before the items, which are seldom needed.
         const auto joinedAt = [&](qsizetype i) {
-            if (i <= paragraphStart || itemStart(i - 1) != itemStart(i))
+            if (i <= paragraphStart)
                 return false;
             const char16_t before = text.at(i - 1).unicode();
             const char16_t c = text.at(i).unicode();
-            return isPlain(before) && isPlain(c) && m_ligates[before][c];
+            return isPlain(before) && isPlain(c) && m_ligates[before][c]
+                    && itemStart(i - 1) == itemStart(i);
         };
         // How many glyphs the character at `i` adds to its item, -1 where that is not known.
         const auto glyphsAt = [&](qsizetype i) {
