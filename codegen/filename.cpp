@@ -212,6 +212,15 @@ EncodedForm encodedForm(QStringView name, qsizetype i, char16_t (&scratch)[12])
     return { percentForm(scratch, bytes, utf8Bytes(c, bytes)) };
 }
 
+// Whether the code unit `c` at `i` stands for itself in a URL whatever is next to it: most of a
+// name's, in any script, which are then copied without building their form.
+bool standsForItself(char16_t c, qsizetype i)
+{
+    if (c < 0x80)
+        return asciiForms[c] == AsciiForm::Plain && (i > 0 || c != u' ');
+    return !QChar::isSurrogate(c) && !hiddenSet.contains(c);
+}
+
 int hexValue(QChar c)
 {
     if (c >= u'0' && c <= u'9')
@@ -344,6 +353,11 @@ qsizetype encodedFileNameLength(QStringView name)
     qsizetype length = 0;
     char16_t scratch[12];
     for (qsizetype i = 0; i < name.size();) {
+        if (standsForItself(name[i].unicode(), i)) {
+            ++length;
+            ++i;
+            continue;
+        }
         const EncodedForm form = encodedForm(name, i, scratch);
         length += form.text.isEmpty() ? form.units : form.text.size();
         i += form.units;
@@ -376,6 +390,10 @@ QChar *writeEncodedFileName(QChar *out, QStringView name)
         out += part.size();
     };
     for (qsizetype i = 0; i < name.size();) {
+        if (standsForItself(name[i].unicode(), i)) {
+            ++i;
+            continue;
+        }
         const EncodedForm form = encodedForm(name, i, scratch);
         i += form.units;
         if (form.text.isEmpty())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "plainwrap.h"
 
+#include "chartraits.h"
 #include "runmetrics.h"
 #include "scriptitems.h"
 #include "textstore.h"
@@ -216,10 +217,9 @@ bool measurable(char32_t c)
 {
     if (c < 0xa0 || c == 0xad || c == 0x2028 || c == 0x2029 || c == 0xfffc)
         return false;
-    if (QChar::isSpace(c) || changesDirection(c) || !simplyShaped(QChar::script(c)))
-        return false;
-    const QChar::Category category = QChar::category(c);
-    return category != QChar::Other_Control && category != QChar::Other_Surrogate;
+    const CharTraits traits = CharTraits::of(c);
+    return !traits.isSpace() && !traits.changesDirection() && simplyShaped(traits.script())
+            && !traits.isControl();
 }
 
 } // namespace
@@ -332,8 +332,7 @@ private:
     {
         if (pos >= m_item.first && pos < m_item.second)
             return m_item;
-        const qsizetype from = m_items.itemStart(pos);
-        const qsizetype to = m_items.nextItemStart(pos, -1);
+        const auto [from, to] = m_items.itemSpan(pos, -1);
         // Where the next item has not been scanned yet, it starts within an item's length.
         if (to < 0)
             return { from, from + ScriptItems::itemLength };
@@ -403,11 +402,22 @@ private:
         block.joined.resize(size_t(length));
         block.glyphs.assign(size_t(length), -1);
 
+        // The item of a position, asked for about the same few items as the reading goes on.
+        auto recentItem = items.begin();
         const auto itemOf = [&](qsizetype i) {
+            const auto holds = [&](auto it) {
+                return it != items.end() && it->start <= i
+                        && (it + 1 == items.end() || i < (it + 1)->start);
+            };
+            if (holds(recentItem))
+                return recentItem;
+            if (recentItem != items.end() && holds(recentItem + 1))
+                return ++recentItem;
             const auto it = std::upper_bound(
                     items.begin(), items.end(), i,
                     [](qsizetype p, const ScriptItems::Item &item) { return p < item.start; });
-            return it == items.begin() ? items.begin() : it - 1;
+            recentItem = it == items.begin() ? items.begin() : it - 1;
+            return recentItem;
         };
         const auto sameItem = [&](qsizetype i, qsizetype j) { return itemOf(i) == itemOf(j); };
         const auto plainAt = [&](qsizetype i) {
@@ -451,7 +461,8 @@ private:
             qsizetype from = -1;
             qsizetype to = -1;
             bool before = false;
-            std::shared_ptr<const RunMetrics> metrics;
+            // Kept alive by the cache; not shared, as every thread reading takes the same ones.
+            const RunMetrics *metrics = nullptr;
         } stretch;
         struct Measured
         {
@@ -503,9 +514,9 @@ private:
                 char32_t c = head[i].unicode();
                 if (QChar::isHighSurrogate(c) && i + 1 < head.size())
                     c = QChar::surrogateToUcs4(char16_t(c), head[++i].unicode());
-                firstScript = QChar::script(c);
+                firstScript = CharTraits::of(c).script();
             }
-            if (item->letter && QChar::script(item->letter) != firstScript)
+            if (item->letter && CharTraits::of(item->letter).script() != firstScript)
                 letter = item->letter;
             if (!item->letter && item->start != m_start)
                 return stretch;
@@ -515,13 +526,14 @@ private:
                                      to - first + (before ? 1 : 0) + (after ? 1 : 0));
             if (last.metrics && last.letter == letter && last.before == before
                 && last.after == after && QStringView(last.text) == around) {
-                stretch.metrics = last.metrics;
+                stretch.metrics = last.metrics.get();
             } else {
-                stretch.metrics = m_wrap.m_runs->measure(
-                        letter, before ? QStringView(text + first - 1, 1) : QStringView(),
-                        QStringView(text + first, to - first),
-                        after ? QStringView(text + to, 1) : QStringView());
-                last = { around.toString(), letter, before, after, stretch.metrics };
+                last = { around.toString(), letter, before, after,
+                         m_wrap.m_runs->measure(
+                                 letter, before ? QStringView(text + first - 1, 1) : QStringView(),
+                                 QStringView(text + first, to - first),
+                                 after ? QStringView(text + to, 1) : QStringView()) };
+                stretch.metrics = last.metrics.get();
             }
             if (stretch.metrics && stretch.metrics->joinsBefore && !before)
                 stretch.metrics = nullptr;
@@ -730,12 +742,14 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
             savedItem = itemFrom;
         };
         // Whether two characters of an item share one glyph.
+        // The pair is looked up before the items, which are seldom needed.
         const auto joinedAt = [&](qsizetype i) {
-            if (i <= paragraphStart || itemStart(i - 1) != itemStart(i))
+            if (i <= paragraphStart)
                 return false;
             const char16_t before = text.at(i - 1).unicode();
             const char16_t c = text.at(i).unicode();
-            return isPlain(before) && isPlain(c) && m_ligates[before][c];
+            return isPlain(before) && isPlain(c) && m_ligates[before][c]
+                    && itemStart(i - 1) == itemStart(i);
         };
         // How many glyphs the character at `i` adds to its item, -1 where that is not known.
         const auto glyphsAt = [&](qsizetype i) {

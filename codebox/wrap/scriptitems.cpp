@@ -1,47 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "scriptitems.h"
 
+#include "chartraits.h"
+
 #include <QChar>
 
 #include <algorithm>
 
 namespace tagwell::ui {
 
-namespace {
-
-bool isMark(char32_t c)
-{
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-            || category == QChar::Mark_Enclosing;
-}
-
-bool setsDirection(QChar::Direction d)
-{
-    switch (d) {
-    case QChar::DirLRE:
-    case QChar::DirRLE:
-    case QChar::DirLRO:
-    case QChar::DirRLO:
-    case QChar::DirPDF:
-    case QChar::DirLRI:
-    case QChar::DirRLI:
-    case QChar::DirFSI:
-    case QChar::DirPDI:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 bool changesDirection(char32_t c)
 {
-    if (c < 0x590)
-        return false;
-    const QChar::Direction d = QChar::direction(c);
-    return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || setsDirection(d);
+    return c >= 0x590 && CharTraits::of(c).changesDirection();
 }
 
 ScriptItems::ScriptItems(qsizetype paragraphStart)
@@ -101,15 +71,18 @@ void ScriptItems::scan(QStringView chars, qsizetype offset)
             continue;
         }
         int script;
-        if (c < 0x80)
+        CharTraits traits;
+        if (c < 0x80) {
             script = (c | 0x20) >= 'a' && (c | 0x20) <= 'z' ? QChar::Script_Latin
                                                             : QChar::Script_Common;
-        else
-            script = QChar::script(c);
-        if (c >= 0x590 && changesDirection(c)) {
+        } else {
+            traits = CharTraits::of(c);
+            script = traits.script();
+        }
+        if (c >= 0x590 && traits.changesDirection()) {
             if (m_unknown.empty() || m_unknown.back().second >= 0)
                 m_unknown.push_back({ pos, -1 });
-            if (setsDirection(QChar::direction(c)))
+            if (traits.setsDirection())
                 m_unknownToEnd = true;
             m_script = script > QChar::Script_Common ? script : m_script;
             pos += width;
@@ -119,11 +92,11 @@ void ScriptItems::scan(QStringView chars, qsizetype offset)
             // Known again at a letter of another script that runs left to right: an item
             // starts there whatever the levels before it.
             if (script > QChar::Script_Common && script != m_script
-                && QChar::direction(c) == QChar::DirL && !isMark(c)) {
+                && QChar::direction(c) == QChar::DirL && !traits.isMark()) {
                 m_unknown.back().second = pos;
                 m_script = script;
                 startItem(pos, c);
-            } else if (script > QChar::Script_Common && !isMark(c)) {
+            } else if (script > QChar::Script_Common && !traits.isMark()) {
                 m_script = script;
             }
             pos += width;
@@ -135,7 +108,7 @@ void ScriptItems::scan(QStringView chars, qsizetype offset)
                 // The characters of no script before it take its script.
                 m_script = script;
                 m_items.back().letter = c;
-            } else if (!isMark(c)) {
+            } else if (!traits.isMark()) {
                 m_script = script;
                 startItem(pos, c);
                 started = true;
@@ -161,9 +134,10 @@ size_t ScriptItems::indexAt(qsizetype pos) const
         if (holds(i))
             return m_hint = i;
     }
-    const auto it = std::upper_bound(m_items.begin(), m_items.end(), pos,
+    const auto first = m_items.begin() + qsizetype(m_head);
+    const auto it = std::upper_bound(first, m_items.end(), pos,
                                      [](qsizetype p, const Item &item) { return p < item.start; });
-    m_hint = it == m_items.begin() ? 0 : size_t(it - m_items.begin()) - 1;
+    m_hint = it == first ? m_head : size_t(it - m_items.begin()) - 1;
     return m_hint;
 }
 
@@ -174,8 +148,15 @@ const ScriptItems::Item &ScriptItems::itemAt(qsizetype pos) const
 
 qsizetype ScriptItems::nextItemStart(qsizetype pos, qsizetype fallback) const
 {
-    const size_t i = indexAt(pos) + 1;
-    return i < m_items.size() && m_items[i].start > pos ? m_items[i].start : fallback;
+    return itemSpan(pos, fallback).second;
+}
+
+std::pair<qsizetype, qsizetype> ScriptItems::itemSpan(qsizetype pos, qsizetype fallback) const
+{
+    const size_t i = indexAt(pos);
+    const qsizetype next =
+            i + 1 < m_items.size() && m_items[i + 1].start > pos ? m_items[i + 1].start : fallback;
+    return { m_items[i].start, next };
 }
 
 qsizetype ScriptItems::firstUnknown(qsizetype from) const
@@ -189,9 +170,10 @@ qsizetype ScriptItems::firstUnknown(qsizetype from) const
 
 std::vector<ScriptItems::Item> ScriptItems::itemsBetween(qsizetype from, qsizetype to) const
 {
-    auto it = std::upper_bound(m_items.begin(), m_items.end(), from,
+    const auto first = m_items.begin() + qsizetype(m_head);
+    auto it = std::upper_bound(first, m_items.end(), from,
                                [](qsizetype p, const Item &item) { return p < item.start; });
-    if (it != m_items.begin())
+    if (it != first)
         --it;
     std::vector<Item> items;
     for (; it != m_items.end() && it->start < to; ++it)
@@ -201,10 +183,15 @@ std::vector<ScriptItems::Item> ScriptItems::itemsBetween(qsizetype from, qsizety
 
 void ScriptItems::forget(qsizetype pos)
 {
-    while (m_items.size() > 1 && m_items[1].start <= pos) {
-        m_items.pop_front();
-        m_hint = m_hint > 0 ? m_hint - 1 : 0;
+    while (m_items.size() - m_head > 1 && m_items[m_head + 1].start <= pos)
+        ++m_head;
+    // What was dropped is given back now and then, not item by item.
+    if (m_head >= 1024 && m_head * 2 >= m_items.size()) {
+        m_items.erase(m_items.begin(), m_items.begin() + qsizetype(m_head));
+        m_hint = m_hint > m_head ? m_hint - m_head : 0;
+        m_head = 0;
     }
+    m_hint = std::max(m_hint, m_head);
     while (!m_unknown.empty() && m_unknown.front().second >= 0 && m_unknown.front().second <= pos)
         m_unknown.pop_front();
 }

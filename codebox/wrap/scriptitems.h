@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace tagwell::ui {
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] qsizetype itemStart(qsizetype pos) const { return itemAt(pos).start; }
     // The start of the item after the one at `pos`, or `fallback` when none is known yet.
     [[nodiscard]] qsizetype nextItemStart(qsizetype pos, qsizetype fallback) const;
+    // Both the start of the item at `pos` and that of the next one (or `fallback`).
+    [[nodiscard]] std::pair<qsizetype, qsizetype> itemSpan(qsizetype pos, qsizetype fallback) const;
     // The first position from `from` on where the items are not known, or -1.
     [[nodiscard]] qsizetype firstUnknown(qsizetype from) const;
     // The items that overlap `from` to `to`.
@@ -47,7 +50,9 @@ private:
     [[nodiscard]] size_t indexAt(qsizetype pos) const;
     void startItem(qsizetype pos, char32_t letter, bool split = false);
 
-    std::deque<Item> m_items;
+    // The items from m_head on; those before it are forgotten.
+    std::vector<Item> m_items;
+    size_t m_head = 0;
     // Stretches [first, second) where the items are not known; second is -1 while open.
     std::deque<std::pair<qsizetype, qsizetype>> m_unknown;
     mutable size_t m_hint = 0;
