@@ -223,14 +223,9 @@ int hexValue(QChar c)
 
 } // namespace
 
-QString decodeFileName(QByteArrayView bytes)
+char16_t *writeDecodedFileName(char16_t *out, QByteArrayView bytes)
 {
     // Decoded by hand: Qt's UTF-8 decoders drop a leading byte-order mark, which is part of a name.
-    // No byte gives more than one code unit, except four that give two, so the text is written
-    // into room for as many code units as there are bytes.
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    char16_t *const begin = out;
     const char *in = bytes.data();
     const char *const end = in + bytes.size();
     while (in != end) {
@@ -250,7 +245,14 @@ QString decodeFileName(QByteArrayView bytes)
             in += sequence.length;
         }
     }
-    text.truncate(out - begin);
+    return out;
+}
+
+QString decodeFileName(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
+    text.truncate(writeDecodedFileName(begin, bytes) - begin);
     return text;
 }
 

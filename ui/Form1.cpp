@@ -267,7 +267,7 @@ void Form1::openFolder(const QString &path)
             if (const std::optional<PicturePath> picture = picturePath(path)) {
                 folder = picture->folder;
                 listing = setImageFolder(folder);
-                current = listing.names.indexOf(picture->name);
+                current = listing.names.indexOf(fileNameBytes(picture->name));
             }
         }
         Text2->setText(folder);
@@ -328,7 +328,7 @@ void Form1::printCode()
         return;
     }
     // Written straight into the box: a million tags are not built twice.
-    const QStringList &names = listing.names;
+    const NameList &names = listing.names;
     Text1->insertRun(length, [&](QChar *out) {
         [[maybe_unused]] const QChar *end = writeTags(out, names, texts.fileLocation, breakNumber);
         Q_ASSERT(end == out + length);
