@@ -13,6 +13,7 @@
 #include "folderdrop.h"
 #include "foldermessages.h"
 #include "frmOptions.h"
+#include "heaps.h"
 #include "memorymessages.h"
 #include "messagebox.h"
 #include "metrics.h"
@@ -333,6 +334,9 @@ void Form1::printCode()
         [[maybe_unused]] const QChar *end = writeTags(out, names, texts.fileLocation, breakNumber);
         Q_ASSERT(end == out + length);
     });
+    // The listing's and the wrap's working memory is free now; Copy To Clipboard would otherwise
+    // take its room for the code's UTF-8 on top of it.
+    releaseFreeMemory();
 }
 
 void Form1::Command2_Click()
