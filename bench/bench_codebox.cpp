@@ -82,7 +82,7 @@ QString code(int count, QStringView location = u"img/")
             : QStringLiteral("picture");
     for (int i = 0; i < count; ++i)
         names.append(QStringLiteral("%1 %2.gif").arg(stem).arg(i, 6, 10, QChar(u'0')));
-    return tagwell::generateTags(names, location, 0);
+    return tagwell::generateTags(tagwell::NameList(names), location, 0);
 }
 
 // The code of `count` images under a File location of letters and digits with no break

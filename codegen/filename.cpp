@@ -8,6 +8,10 @@
 #include <array>
 #include <cstring>
 
+#ifdef __SSE2__
+# include <emmintrin.h>
+#endif
+
 namespace tagwell {
 
 namespace {
@@ -232,19 +236,38 @@ int hexValue(QChar c)
 
 } // namespace
 
-QString decodeFileName(QByteArrayView bytes)
+char16_t *writeDecodedFileName(char16_t *out, QByteArrayView bytes)
 {
     // Decoded by hand: Qt's UTF-8 decoders drop a leading byte-order mark, which is part of a name.
-    // No byte gives more than one code unit, except four that give two, so the text is written
-    // into room for as many code units as there are bytes.
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    char16_t *const begin = out;
     const char *in = bytes.data();
     const char *const end = in + bytes.size();
     while (in != end) {
-        if (static_cast<uchar>(*in) < 0x80) {
-            *out++ = static_cast<uchar>(*in++);
+        // Runs of ASCII, most names, are widened sixteen bytes at a time.
+#ifdef __SSE2__
+        while (end - in >= 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+            if (_mm_movemask_epi8(chunk) != 0)
+                break;
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(chunk, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(chunk, zero));
+            in += 16;
+            out += 16;
+        }
+#endif
+        if (in == end)
+            break;
+        const uchar lead = static_cast<uchar>(*in);
+        if (lead < 0x80) {
+            *out++ = lead;
+            ++in;
+            continue;
+        }
+        // Two bytes, the letters of most alphabets, without the general check.
+        if (lead >= 0xC2 && lead <= 0xDF && end - in >= 2
+            && (static_cast<uchar>(in[1]) & 0xC0) == 0x80) {
+            *out++ = char16_t(((lead & 0x1F) << 6) | (static_cast<uchar>(in[1]) & 0x3F));
+            in += 2;
             continue;
         }
         const Sequence sequence = validSequence(QByteArrayView(in, end));
@@ -259,7 +282,14 @@ QString decodeFileName(QByteArrayView bytes)
             in += sequence.length;
         }
     }
-    text.truncate(out - begin);
+    return out;
+}
+
+QString decodeFileName(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
+    text.truncate(writeDecodedFileName(begin, bytes) - begin);
     return text;
 }
 

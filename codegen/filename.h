@@ -18,6 +18,9 @@ namespace tagwell {
 
 // The name's bytes as text; nothing is dropped, a leading U+FEFF included.
 [[nodiscard]] QString decodeFileName(QByteArrayView bytes);
+// Writes the same text at `out`, which has room for bytes.size() code units (no byte gives more
+// than one, except four that give two); returns the end of what it wrote.
+char16_t *writeDecodedFileName(char16_t *out, QByteArrayView bytes);
 
 // The inverse of decodeFileName(): the name's bytes. Text that did not come from
 // decodeFileName() is written as UTF-8, a lone surrogate that carries no byte as U+FFFD.

@@ -8,10 +8,13 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <vector>
+
+#ifdef Q_OS_WIN
+# include "wtf8.h"
+#endif
 #if defined(Q_OS_WIN) && !defined(TAGWELL_PORTABLE_LISTING)
 # define TAGWELL_WINDOWS_LISTING 1
-# include "wtf8.h"
-
 # include <algorithm>
 # include <optional>
 # include <qt_windows.h>
@@ -21,8 +24,6 @@
 # include <dirent.h>
 # include <fcntl.h>
 # include <sys/stat.h>
-
-# include <vector>
 #endif
 
 namespace tagwell {
@@ -43,6 +44,23 @@ ImageListing failed(ListingFailure failure, const QString &folder)
     return tail[0] == '.' && (tail[1] | 0x20) == 'g' && (tail[2] | 0x20) == 'i'
             && (tail[3] | 0x20) == 'f';
 }
+
+// The names found, by their bytes side by side, for sortedNames().
+struct FoundNames
+{
+    std::vector<char> bytes;
+    std::vector<qsizetype> starts{ 0 };
+
+    void add(QByteArrayView name)
+    {
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        starts.push_back(qsizetype(bytes.size()));
+    }
+    [[nodiscard]] NameList sorted() const
+    {
+        return sortedNames(QByteArrayView(bytes.data(), qsizetype(bytes.size())), starts);
+    }
+};
 
 #ifdef TAGWELL_LISTING_READER
 bool isRegularFile(int dirFd, const dirent &entry)
@@ -78,9 +96,7 @@ ImageListing scanFolder(const QString &folder, detail::ReadEntry readEntry)
         return failed(ListingFailure::Unreadable, folder);
     }
 
-    // The names' bytes side by side; their texts are made once they are sorted, in list order.
-    std::vector<char> bytes;
-    std::vector<qsizetype> starts{ 0 };
+    FoundNames found;
     // A read that fails part way ends the loop like the end of the folder; only errno tells them
     // apart, and a partial list must not pass for the folder's contents.
     for (;;) {
@@ -91,15 +107,13 @@ ImageListing scanFolder(const QString &folder, detail::ReadEntry readEntry)
         const QByteArrayView name(entry->d_name);
         if (name.startsWith('.') || !hasGifSuffix(name) || !isRegularFile(dirfd(dir), *entry))
             continue;
-        bytes.insert(bytes.end(), name.begin(), name.end());
-        starts.push_back(qsizetype(bytes.size()));
+        found.add(name);
     }
     const bool readFailed = errno != 0;
     closedir(dir);
     if (readFailed)
         return failed(ListingFailure::Unreadable, folder);
-    return { sortedNames(QByteArrayView(bytes.data(), qsizetype(bytes.size())), starts),
-             ListingFailure::None, folder };
+    return { found.sorted(), ListingFailure::None, folder };
 }
 #elif defined(TAGWELL_WINDOWS_LISTING)
 // Names are UTF-16 here, read with FindFirstFileExW and kept unit for unit: Qt's own listing
@@ -181,27 +195,26 @@ ImageListing scanFolder(const QString &folder)
     // short 8.3 names too ("picture.gif1" has one ending in ".GIF").
     const HANDLE find = FindFirstFileExW(wide(pattern), FindExInfoBasic, &entry,
                                          FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    ImageListing listing{ {}, ListingFailure::None, folder };
     if (find == INVALID_HANDLE_VALUE) {
         if (GetLastError() == ERROR_FILE_NOT_FOUND)
-            return listing;
+            return { {}, ListingFailure::None, folder };
         return failed(ListingFailure::Unreadable, folder);
     }
     // Files only, as a file list box shows them: no folders, and no hidden or system files.
     const DWORD leftOut = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    FoundNames found;
     do {
         if (entry.dwFileAttributes & leftOut)
             continue;
         const QByteArray name = wtf8FromUtf16(fromWide(entry.cFileName));
         if (hasGifSuffix(name))
-            listing.names.append(decodeFileName(name));
+            found.add(name);
     } while (FindNextFileW(find, &entry));
     const bool readFailed = GetLastError() != ERROR_NO_MORE_FILES;
     FindClose(find);
     if (readFailed)
         return failed(ListingFailure::Unreadable, folder);
-    sortByName(listing.names);
-    return listing;
+    return { found.sorted(), ListingFailure::None, folder };
 }
 #else
 [[nodiscard]] bool hasEscapedByte(QStringView text)
@@ -230,16 +243,20 @@ ImageListing scanFolder(const QString &folder)
         return failed(ListingFailure::NotAFolder, folder);
     if (!info.isReadable())
         return failed(ListingFailure::Unreadable, folder);
-    ImageListing listing{ {}, ListingFailure::None, folder };
     // QDir::Files leaves out hidden files, folders, links to folders, dangling links and special
     // files (those are system files) unless asked for them.
     QDirIterator it(path, { QStringLiteral("*.gif") }, QDir::Files | QDir::NoDotAndDotDot);
+    FoundNames found;
     while (it.hasNext()) {
         it.next();
-        listing.names.append(it.fileName());
+# ifdef Q_OS_WIN
+        // A name's bytes there are its WTF-8 form, as the native listing has them.
+        found.add(wtf8FromUtf16(it.fileName()));
+# else
+        found.add(fileNameBytes(it.fileName()));
+# endif
     }
-    sortByName(listing.names);
-    return listing;
+    return { found.sorted(), ListingFailure::None, folder };
 }
 #endif
 
@@ -256,9 +273,6 @@ ImageListing listFolder(const QString &folder, Scan scan)
     ImageListing listing = scan(folder);
     if (listing.failure == ListingFailure::Missing && folder.trimmed().isEmpty())
         return failed(ListingFailure::NoFolder, folder);
-    // A list that grew by steps while the folder was read need not keep room for hundreds of
-    // thousands more names for as long as they are shown.
-    listing.names.squeeze();
     return listing;
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "namelist.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace tagwell {
 
@@ -19,7 +20,7 @@ enum class ListingFailure {
 // The GIF files of one folder, or why they could not be listed.
 struct ImageListing
 {
-    QStringList names; // file names in the file-name codec's text, in list order
+    NameList names; // in list order
     ListingFailure failure = ListingFailure::None;
     QString folder; // the folder text as given
 

@@ -239,7 +239,7 @@ void sortByName(QStringList &names)
     names = std::move(sorted);
 }
 
-QStringList sortedNames(QByteArrayView bytes, const std::vector<qsizetype> &starts)
+NameList sortedNames(QByteArrayView bytes, const std::vector<qsizetype> &starts)
 {
     const qsizetype count = qsizetype(starts.size()) - 1;
     if (count <= 0)
@@ -253,10 +253,9 @@ QStringList sortedNames(QByteArrayView bytes, const std::vector<qsizetype> &star
             [&name](quint32 a, quint32 b) {
                 return decodeFileName(name(a)) < decodeFileName(name(b));
             });
-    // Each name's text is made in list order, so the texts lie in memory in the order they are
-    // read in and freed in.
-    QStringList names;
-    names.reserve(count);
+    // The names' bytes are copied in list order, so that they are read in the order they lie.
+    NameList names;
+    names.reserve(count, starts.back() - starts.front());
     // Where a name starts is itself a scattered read: it is fetched twice as far ahead as the
     // name's bytes, so that it is at hand when they are fetched.
     for (size_t i = 0; i < order.size(); ++i) {
@@ -264,7 +263,7 @@ QStringList sortedNames(QByteArrayView bytes, const std::vector<qsizetype> &star
             prefetch(starts.data() + order[i + 2 * prefetchDistance]);
         if (i + prefetchDistance < order.size())
             prefetch(bytes.constData() + starts[order[i + prefetchDistance]]);
-        names.append(decodeFileName(name(order[i])));
+        names.append(name(order[i]));
     }
     return names;
 }

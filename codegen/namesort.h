@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "namelist.h"
+
 #include <QByteArrayView>
 #include <QStringList>
 
@@ -13,8 +15,7 @@ namespace tagwell {
 void sortByName(QStringList &names);
 
 // The same order for names given as their bytes, side by side in `bytes`: name i runs from
-// starts[i] to starts[i + 1]. Returns the names' texts (decoded by the file-name codec) in that
-// order.
-[[nodiscard]] QStringList sortedNames(QByteArrayView bytes, const std::vector<qsizetype> &starts);
+// starts[i] to starts[i + 1]. Returns the names in that order.
+[[nodiscard]] NameList sortedNames(QByteArrayView bytes, const std::vector<qsizetype> &starts);
 
 } // namespace tagwell

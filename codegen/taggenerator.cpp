@@ -18,18 +18,19 @@ constexpr QLatin1StringView tagBreakTail(breakTail, breakTailSize);
 
 } // namespace
 
-qint64 generatedLength(const QStringList &names, QStringView fileLocation, qint16 breakNumber)
+qint64 generatedLength(const NameList &names, QStringView fileLocation, qint16 breakNumber)
 {
     const qint64 step = breakStep(breakNumber);
     const qint64 breaks = step < 0 ? 0 : names.size() / (step + 1);
     qint64 total = qint64(names.size()) * (openingSize + fileLocation.size() + plainTailSize)
             + breaks * (breakTailSize - plainTailSize);
-    for (const QString &name : names)
-        total += encodedFileNameLength(name);
+    QString scratch;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        total += encodedFileNameLength(names.text(i, scratch));
     return total;
 }
 
-QChar *writeTags(QChar *out, const QStringList &names, QStringView fileLocation, qint16 breakNumber)
+QChar *writeTags(QChar *out, const NameList &names, QStringView fileLocation, qint16 breakNumber)
 {
     const qsizetype step = breakStep(breakNumber);
     const auto put = [&out](QStringView part) {
@@ -41,10 +42,11 @@ QChar *writeTags(QChar *out, const QStringList &names, QStringView fileLocation,
         out += part.size();
     };
     qsizetype nextBreak = step;
+    QString scratch;
     for (qsizetype i = 0; i < names.size(); ++i) {
         putLatin1(tagOpening);
         put(fileLocation);
-        out = writeEncodedFileName(out, names[i]);
+        out = writeEncodedFileName(out, names.text(i, scratch));
         if (i == nextBreak) {
             putLatin1(tagBreakTail);
             nextBreak += step + 1;
@@ -55,7 +57,7 @@ QChar *writeTags(QChar *out, const QStringList &names, QStringView fileLocation,
     return out;
 }
 
-QString generateTags(const QStringList &names, QStringView fileLocation, qint16 breakNumber)
+QString generateTags(const NameList &names, QStringView fileLocation, qint16 breakNumber)
 {
     QString out(qsizetype(generatedLength(names, fileLocation, breakNumber)), Qt::Uninitialized);
     [[maybe_unused]] const QChar *end = writeTags(out.data(), names, fileLocation, breakNumber);

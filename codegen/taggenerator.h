@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "namelist.h"
+
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 namespace tagwell {
@@ -12,17 +13,16 @@ namespace tagwell {
 //     <IMG SRC="{location}{name}" > <BR>
 // with the File location verbatim and the name made safe by encodeFileName(). A Break number k
 // of 0 puts no break anywhere, k > 0 one on every k-th image, k < 0 one on every image.
-[[nodiscard]] QString generateTags(const QStringList &names, QStringView fileLocation,
+[[nodiscard]] QString generateTags(const NameList &names, QStringView fileLocation,
                                    qint16 breakNumber);
 
 // The exact length, in UTF-16 code units, of what generateTags() gives for the same arguments,
 // worked out without building it.
-[[nodiscard]] qint64 generatedLength(const QStringList &names, QStringView fileLocation,
+[[nodiscard]] qint64 generatedLength(const NameList &names, QStringView fileLocation,
                                      qint16 breakNumber);
 
 // Writes what generateTags() gives at `out`, which has room for generatedLength() characters,
 // so that a caller can build the run where it is to stay; returns the end of what it wrote.
-QChar *writeTags(QChar *out, const QStringList &names, QStringView fileLocation,
-                 qint16 breakNumber);
+QChar *writeTags(QChar *out, const NameList &names, QStringView fileLocation, qint16 breakNumber);
 
 } // namespace tagwell

@@ -8,12 +8,6 @@
 
 namespace tagwell {
 
-namespace {
-
-constexpr qsizetype prefetchDistance = 8;
-
-} // namespace
-
 BlockWriter::BlockWriter(BlockSink sink, qsizetype blockSize)
     : m_sink(std::move(sink)), m_blockSize(qMax<qsizetype>(blockSize, 1))
 {
@@ -70,22 +64,17 @@ bool BlockWriter::finish()
     return !m_failed;
 }
 
-void writeTags(BlockWriter &out, const QStringList &names, QByteArrayView fileLocation,
+void writeTags(BlockWriter &out, const NameList &names, QByteArrayView fileLocation,
                qint16 breakNumber)
 {
     using namespace tagform;
     const qsizetype step = breakStep(breakNumber);
     qsizetype nextBreak = step;
+    QString scratch;
     for (qsizetype i = 0; i < names.size() && !out.failed(); ++i) {
-#if defined(__GNUC__) || defined(__clang__)
-        // The sort left the names' texts scattered through memory; fetching a few names ahead
-        // overlaps the waits for them, which otherwise take most of the time here.
-        if (i + prefetchDistance < names.size())
-            __builtin_prefetch(names[i + prefetchDistance].constData());
-#endif
         out.write(QByteArrayView(opening, openingSize));
         out.write(fileLocation);
-        out.writeEncodedFileName(names[i]);
+        out.writeEncodedFileName(names.text(i, scratch));
         if (i == nextBreak) {
             out.write(QByteArrayView(breakTail, breakTailSize));
             nextBreak += step + 1;

@@ -5,9 +5,10 @@
 // larger than memory: however long the File location and however many the names, no more than
 // one block is held at a time.
 
+#include "namelist.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -47,7 +48,7 @@ private:
 // Writes what generateTags() gives for the same names and Break number, in UTF-8, with the File
 // location as the bytes given (so a location that is not UTF-8 is written byte for byte). Stops at
 // the first refused block.
-void writeTags(BlockWriter &out, const QStringList &names, QByteArrayView fileLocation,
+void writeTags(BlockWriter &out, const NameList &names, QByteArrayView fileLocation,
                qint16 breakNumber);
 
 } // namespace tagwell

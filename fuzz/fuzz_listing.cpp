@@ -113,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::sort(listed.begin(), listed.end());
     std::sort(expected.begin(), expected.end());
     require(listed == expected);
-    require(listing.names == referenceNameOrder(listing.names));
+    const QStringList texts(listing.names.begin(), listing.names.end());
+    require(texts == referenceNameOrder(texts));
     return 0;
 }

@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         starts.push_back(bytes.size());
         decoded.append(decodeFileName(nameBytes));
     }
-    require(sortedNames(bytes, starts) == referenceNameOrder(decoded));
+    const NameList sorted = sortedNames(bytes, starts);
+    require(QStringList(sorted.begin(), sorted.end()) == referenceNameOrder(decoded));
     const QStringList expected = referenceNameOrder(names);
     sortByName(names);
     require(names == expected);

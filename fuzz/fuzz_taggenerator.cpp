@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
 
-    const QString run = generateTags(names, location, breakNumber);
+    const QString run = generateTags(NameList(names), location, breakNumber);
 
     qsizetype at = 0;
     for (qsizetype i = 0; i < names.size(); ++i) {

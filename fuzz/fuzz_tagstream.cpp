@@ -79,7 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The one-piece text with the location as the codec's text, written back as bytes: the
     // location's own bytes, and UTF-8 for the rest.
-    const QString onePiece = generateTags(names, decodeFileName(location), breakNumber);
+    // Held as the listing holds them, by their bytes: a lone surrogate that carries no byte is
+    // U+FFFD from here on, in both.
+    const NameList list(names);
+    const QString onePiece = generateTags(list, decodeFileName(location), breakNumber);
     const QByteArray expected = fileNameBytes(onePiece);
     if (QStringView(onePiece).isValidUtf16())
         require(expected == onePiece.toUtf8());
@@ -91,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 return blocks.size() != refusedBlock;
             },
             blockSize);
-    writeTags(out, names, location, breakNumber);
+    writeTags(out, list, location, breakNumber);
     const bool finished = out.finish();
 
     QByteArray streamed;

@@ -5,6 +5,7 @@
 // what a list shows and the output of a program run to its end.
 
 #include "filename.h"
+#include "namelist.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -161,6 +162,12 @@ template<typename T>
     if (!found)
         qFatal("%s has no child %s", qPrintable(root->objectName()), name);
     return found;
+}
+
+// The names' texts in their order, to compare with a list of texts.
+[[nodiscard]] inline QStringList texts(const tagwell::NameList &names)
+{
+    return QStringList(names.begin(), names.end());
 }
 
 #ifdef QT_WIDGETS_LIB

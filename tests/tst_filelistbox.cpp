@@ -16,7 +16,7 @@ namespace {
 
 // A list box of the main window's size showing `names`, with `current` as its current row (-1
 // for none) when it is shown and becomes active, and so gets the focus.
-std::unique_ptr<FileListBox> shownListBox(const QStringList &names = {}, int current = -1)
+std::unique_ptr<FileListBox> shownListBox(const tagwell::NameList &names = {}, int current = -1)
 {
     auto list = std::make_unique<FileListBox>();
     list->resize(105, 136);
@@ -144,7 +144,7 @@ void TestFileListBox::showsDisplayForm()
     QCOMPARE(list->text(0), shown);
     QCOMPARE(list->text(1), QString());
     // The list keeps the names themselves, byte for byte, not the form it shows.
-    QCOMPARE(tagwell::fileNameBytes(list->names().at(0)), name);
+    QCOMPARE(list->names().bytes(0), name);
 }
 
 void TestFileListBox::sameNamesKeepState_data()
@@ -173,11 +173,12 @@ void TestFileListBox::sameNamesKeepState()
 
     if (forget)
         list->forgetNames();
-    const QStringList again = listAgain ? tagwell::listImages(folder.path()).names : listing.names;
+    const tagwell::NameList again =
+            listAgain ? tagwell::listImages(folder.path()).names : listing.names;
     list->setNames(again);
     QCoreApplication::processEvents();
     QCOMPARE(list->names(), again);
-    QCOMPARE(fixtures::shownTexts(list.get()), listing.names);
+    QCOMPARE(fixtures::shownTexts(list.get()), fixtures::texts(listing.names));
     QCOMPARE(list->currentIndex().row(), 200);
     QCOMPARE(selectedRows(*list), QList<int>{ 200 });
     QCOMPARE(scrollPosition(*list), scrolled);
@@ -227,7 +228,8 @@ void TestFileListBox::otherNamesReset()
     const tagwell::ImageListing listing = tagwell::listImages(folder.path());
     list->setNames(listing.names);
     QCoreApplication::processEvents();
-    QCOMPARE(fixtures::shownTexts(list.get()), listing.names); // ASCII names show as they are
+    QCOMPARE(fixtures::shownTexts(list.get()),
+             fixtures::texts(listing.names)); // ASCII names show as they are
     QVERIFY(!list->currentIndex().isValid());
     QCOMPARE(selectedRows(*list), QList<int>());
     QCOMPARE(scrollPosition(*list), (ScrollPosition{ 0, 0 }));

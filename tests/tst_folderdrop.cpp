@@ -191,8 +191,8 @@ void TestFolderDrop::openFolder()
     QCOMPARE(shown, QString());
     const auto *list = child<FileListBox>("File1");
     QCOMPARE(child<QLineEdit>("Text2")->text(), folder);
-    QCOMPARE(list->names(), names);
-    QCOMPARE(list->names().value(list->currentIndex().row()), current);
+    QCOMPARE(fixtures::texts(list->names()), names);
+    QCOMPARE(names.value(list->currentIndex().row()), current);
 
     QCoreApplication::processEvents();
     QCOMPARE(answerer.unexpected(), QStringList());
@@ -278,7 +278,7 @@ void TestFolderDrop::dropOpensFolder()
     box->setText(QStringLiteral("typed"));
     auto *code = child<CodeBox>("Text1");
     code->setText(QStringLiteral("code"));
-    const QStringList before = child<FileListBox>("File1")->names();
+    const tagwell::NameList before = child<FileListBox>("File1")->names();
 
     ModalAnswerer answerer;
     const std::unique_ptr<QMimeData> data = uriList(uris);
@@ -325,7 +325,7 @@ void TestFolderDrop::textStillDropsIntoTheTextBoxes()
     QVERIFY(result.dropped);
     const QString text = target == "Text1" ? code->text() : box->text();
     QCOMPARE(text, expected);
-    QCOMPARE(child<FileListBox>("File1")->names(), QStringList{ "top.gif" });
+    QCOMPARE(fixtures::texts(child<FileListBox>("File1")->names()), QStringList{ "top.gif" });
 }
 
 QTEST_MAIN(TestFolderDrop)

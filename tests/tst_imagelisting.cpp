@@ -133,7 +133,7 @@ void TestImageListing::listsGifFilesInNameOrder()
 
     const ImageListing listing = listImages(dir.path());
     QVERIFY2(listing.ok(), qPrintable(listing.folder));
-    QCOMPARE(listing.names, expected);
+    QCOMPARE(fixtures::texts(listing.names), expected);
 }
 
 void TestImageListing::orderIsCaseInsensitiveCompare()
@@ -159,7 +159,7 @@ void TestImageListing::orderIsCaseInsensitiveCompare()
             return c < 0;
         return a < b;
     });
-    QCOMPARE(listImages(dir.path()).names, expected);
+    QCOMPARE(fixtures::texts(listImages(dir.path()).names), expected);
 }
 
 void TestImageListing::leavesOutWhatIsNotAGifFile()
@@ -176,7 +176,8 @@ void TestImageListing::leavesOutWhatIsNotAGifFile()
     QVERIFY(QFile::link(dir.filePath("x.gif"), dir.filePath("folderlink.gif")));
     QVERIFY(QFile::link(dir.filePath("missing"), dir.filePath("dangling.gif")));
 
-    QCOMPARE(listImages(dir.path()).names, (QStringList{ "kept.gif", "link.gif" }));
+    QCOMPARE(fixtures::texts(listImages(dir.path()).names),
+             (QStringList{ "kept.gif", "link.gif" }));
 }
 
 void TestImageListing::folderTexts_data()
@@ -248,7 +249,7 @@ void TestImageListing::folderTexts()
 
     const ImageListing listing = listImages(folder);
     QCOMPARE(listing.failure, failure);
-    QCOMPARE(listing.names, names);
+    QCOMPARE(fixtures::texts(listing.names), names);
     QCOMPARE(listing.folder, folder);
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
@@ -506,7 +507,7 @@ void TestImageListing::opensFolderByItsBytes()
 
     const ImageListing listing = listImages(dir.filePath(folder));
     QVERIFY(listing.ok());
-    QCOMPARE(listing.names, QStringList{ "right.gif" });
+    QCOMPARE(fixtures::texts(listing.names), QStringList{ "right.gif" });
 }
 
 void TestImageListing::failedReadGivesNoList_data()
@@ -537,7 +538,7 @@ void TestImageListing::failedReadGivesNoList()
     FailingReader::error = error;
     const ImageListing listing = detail::listImages(dir.path(), &FailingReader::read);
     QCOMPARE(listing.failure, ListingFailure::Unreadable);
-    QCOMPARE(listing.names, QStringList());
+    QCOMPARE(fixtures::texts(listing.names), QStringList());
     QCOMPARE(listing.folder, dir.path());
 
     // Read to its end, the same folder lists whole through the same reader.
@@ -629,8 +630,8 @@ void TestImageListing::windowsNames()
     const ImageListing listing = listImages(dir.path());
     QVERIFY(listing.ok());
     QCOMPARE(listing.names.size(), 1);
-    QCOMPARE(fileNameBytes(listing.names.front()), bytes);
-    QCOMPARE(encodeFileName(listing.names.front()), url);
+    QCOMPARE(fileNameBytes(listing.names.text(0)), bytes);
+    QCOMPARE(encodeFileName(listing.names.text(0)), url);
 }
 
 void TestImageListing::windowsPaths_data()
@@ -662,7 +663,7 @@ void TestImageListing::windowsPaths()
 
     const ImageListing listing = listImages(form.replace(QStringLiteral("DIR"), folder));
     QVERIFY2(listing.ok(), qPrintable(listing.folder));
-    QCOMPARE(listing.names, QStringList{ "p.gif" });
+    QCOMPARE(fixtures::texts(listing.names), QStringList{ "p.gif" });
 }
 #endif
 

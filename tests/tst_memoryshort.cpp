@@ -102,11 +102,11 @@ void TestMemoryShort::initTestCase()
 void TestMemoryShort::underLimit_data()
 {
     QTest::addColumn<int>("limitMiB");
-    // Measured on the offscreen platform: 1000 MiB and 164 are enough for 200,000 tags; Print
-    // Code runs short at 300 and 250 before the box changes, at 152, 148 and 140 once the text is
-    // in, and Copy, which needs room for the code's UTF-8 alone, at 162. Elsewhere the stage may
-    // differ: each outcome is checked on its own terms.
-    for (const int limit : { 1000, 300, 250, 164, 162, 152, 148, 140, 120 })
+    // Measured on the offscreen platform: 1000 MiB and 164 to 152 are enough for 200,000 tags;
+    // Print Code runs short at 300 and 250 and at 148 and below, and Copy, which needs room for
+    // the code's UTF-8 alone, at 151. Elsewhere the stage may differ: each outcome is checked on
+    // its own terms.
+    for (const int limit : { 1000, 300, 250, 164, 162, 152, 151, 148, 140, 120 })
         QTest::addRow("%d MiB", limit) << limit;
 }
 

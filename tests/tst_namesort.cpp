@@ -171,7 +171,8 @@ void TestNameSort::sameOrderAsPlainComparisonSort()
         // Escaped bytes side by side may decode to a character.
         decoded.append(decodeFileName(nameBytes));
     }
-    const QStringList fromBytes = sortedNames(bytes, starts);
+    const NameList sorted = sortedNames(bytes, starts);
+    const QStringList fromBytes(sorted.begin(), sorted.end());
     QVERIFY2(fromBytes == referenceNameOrder(decoded),
              qPrintable("from bytes: " + firstDifference(fromBytes, referenceNameOrder(decoded))));
     const QStringList expected = referenceNameOrder(names);

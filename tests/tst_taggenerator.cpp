@@ -90,7 +90,7 @@ void TestTagGenerator::breakPlacement()
     QString expected;
     for (int i = 0; i < count; ++i)
         expected += tag(names[i], breakImages.contains(i + 1));
-    QCOMPARE(generateTags(names, u"", qint16(breakNumber)), expected);
+    QCOMPARE(generateTags(NameList(names), u"", qint16(breakNumber)), expected);
 }
 
 void TestTagGenerator::locationIsVerbatim_data()
@@ -126,7 +126,7 @@ void TestTagGenerator::emptyListWritesNothing()
 void TestTagGenerator::namesAreEncoded()
 {
     const QStringList names{ "x\" onerror=\"y.gif", decodeFileName("a\xE9.gif"), " \u2028.gif" };
-    QCOMPARE(generateTags(names, u"x/", 1),
+    QCOMPARE(generateTags(NameList(names), u"x/", 1),
              tag("x/" + encodeFileName(names[0]), true) + tag("x/" + encodeFileName(names[1]), true)
                      + tag("x/%20%E2%80%A8.gif", true));
 }
@@ -151,8 +151,8 @@ void TestTagGenerator::lengthIsExact()
     QFETCH(QStringList, names);
     QFETCH(QString, location);
     QFETCH(int, breakNumber);
-    QCOMPARE(generatedLength(names, location, qint16(breakNumber)),
-             generateTags(names, location, qint16(breakNumber)).size());
+    QCOMPARE(generatedLength(NameList(names), location, qint16(breakNumber)),
+             generateTags(NameList(names), location, qint16(breakNumber)).size());
 }
 
 void TestTagGenerator::streamGivesTheSameBytes_data()
@@ -191,10 +191,10 @@ void TestTagGenerator::streamGivesTheSameBytes()
                 return true;
             },
             blockSize);
-    writeTags(out, names, location.toUtf8(), qint16(breakNumber));
+    writeTags(out, NameList(names), location.toUtf8(), qint16(breakNumber));
     QVERIFY(out.finish());
 
-    QCOMPARE(blocks.join(), generateTags(names, location, qint16(breakNumber)).toUtf8());
+    QCOMPARE(blocks.join(), generateTags(NameList(names), location, qint16(breakNumber)).toUtf8());
     for (qsizetype i = 0; i + 1 < blocks.size(); ++i)
         QCOMPARE(blocks[i].size(), blockSize);
     if (!blocks.isEmpty()) {
@@ -224,7 +224,7 @@ void TestTagGenerator::streamStopsAtTheRefusedBlock()
                 return offered < 3;
             },
             16);
-    writeTags(out, numberedNames(100), "img/", 0);
+    writeTags(out, NameList(numberedNames(100)), "img/", 0);
     QCOMPARE(offered, 3);
     QVERIFY(out.failed());
     out.write("more");

@@ -13,6 +13,7 @@
 #include "folderdrop.h"
 #include "foldermessages.h"
 #include "frmOptions.h"
+#include "heaps.h"
 #include "memorymessages.h"
 #include "messagebox.h"
 #include "metrics.h"
@@ -267,7 +268,7 @@ void Form1::openFolder(const QString &path)
             if (const std::optional<PicturePath> picture = picturePath(path)) {
                 folder = picture->folder;
                 listing = setImageFolder(folder);
-                current = listing.names.indexOf(picture->name);
+                current = listing.names.indexOf(fileNameBytes(picture->name));
             }
         }
         Text2->setText(folder);
@@ -328,11 +329,14 @@ void Form1::printCode()
         return;
     }
     // Written straight into the box: a million tags are not built twice.
-    const QStringList &names = listing.names;
+    const NameList &names = listing.names;
     Text1->insertRun(length, [&](QChar *out) {
         [[maybe_unused]] const QChar *end = writeTags(out, names, texts.fileLocation, breakNumber);
         Q_ASSERT(end == out + length);
     });
+    // The listing's and the wrap's working memory is free now; Copy To Clipboard would otherwise
+    // take its room for the code's UTF-8 on top of it.
+    releaseFreeMemory();
 }
 
 void Form1::Command2_Click()

@@ -10,8 +10,8 @@
 
 namespace tagwell::ui {
 
-// The names as a read-only list of rows. The display form is made per call: for a name whose
-// bytes are all UTF-8 it is the name itself, shared rather than copied.
+// The names as a read-only list of rows. A row's text and its display form are made per call,
+// for the rows drawn or asked for alone.
 class FileNameListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -19,7 +19,7 @@ class FileNameListModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    [[nodiscard]] const QStringList &names() const { return m_names; }
+    [[nodiscard]] const NameList &names() const { return m_names; }
     // Lets go of the names, keeping their number and a fingerprint of them: rows are not asked
     // for until setNames() comes, which then knows the same names again.
     void forgetNames()
@@ -28,11 +28,11 @@ public:
             return;
         m_fingerprint = fingerprint(m_names);
         m_forgottenCount = m_names.size();
-        m_names.clear();
+        m_names = {};
         m_forgotten = true;
     }
     // False when `names` equal the ones held, or forgotten, which then stay as they are.
-    bool setNames(const QStringList &names)
+    bool setNames(const NameList &names)
     {
         if (m_forgotten) {
             m_forgotten = false;
@@ -40,9 +40,7 @@ public:
                 m_names = names;
                 return false;
             }
-        } else if (names.size() == m_names.size()
-                   && (names.constData() == m_names.constData() || names == m_names)) {
-            // Lists of different sizes differ at once; the very list shown shares its data.
+        } else if (names == m_names) {
             return false;
         }
         beginResetModel();
@@ -60,24 +58,18 @@ public:
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_names.size()
             || m_forgotten)
             return {};
-        return displayFileName(m_names.at(index.row()));
+        return displayFileName(m_names.text(index.row()));
     }
 
 private:
-    // Two hashes of different seeds over every name and its length: lists that differ match by
-    // chance one time in 2^128.
-    [[nodiscard]] static std::pair<size_t, size_t> fingerprint(const QStringList &names)
+    // Two hashes of different seeds over the names' bytes and where each ends: lists that differ
+    // match by chance one time in 2^128.
+    [[nodiscard]] static std::pair<size_t, size_t> fingerprint(const NameList &names)
     {
-        size_t first = 0;
-        size_t second = 0;
-        for (const QString &name : names) {
-            first = first * 1099511628211u + qHash(name, 0x9e3779b97f4a7c15u) + size_t(name.size());
-            second = second * 6364136223846793005u + qHash(name, 0xc2b2ae3d27d4eb4fu);
-        }
-        return { first, second };
+        return { qHash(names, 0x9e3779b97f4a7c15u), qHash(names, 0xc2b2ae3d27d4eb4fu) };
     }
 
-    QStringList m_names;
+    NameList m_names;
     bool m_forgotten = false;
     qsizetype m_forgottenCount = 0;
     std::pair<size_t, size_t> m_fingerprint{};
@@ -96,7 +88,7 @@ void FileListBox::forgetNames()
     m_model->forgetNames();
 }
 
-void FileListBox::setNames(const QStringList &names)
+void FileListBox::setNames(const NameList &names)
 {
     if (!m_model->setNames(names))
         return;
@@ -106,7 +98,7 @@ void FileListBox::setNames(const QStringList &names)
     horizontalScrollBar()->setValue(0);
 }
 
-const QStringList &FileListBox::names() const
+const NameList &FileListBox::names() const
 {
     return m_model->names();
 }

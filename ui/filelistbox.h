@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "namelist.h"
+
 #include <QListView>
-#include <QStringList>
 
 namespace tagwell::ui {
 
@@ -19,16 +20,16 @@ class FileListBox : public QListView
 public:
     explicit FileListBox(QWidget *parent = nullptr);
 
-    // Shows `names`, file names in the file-name codec's text, in their order. The names already
+    // Shows `names` in their order. The names already
     // shown leave the list as it is, with its selection, current row and scroll position; any
     // other names replace the whole list, which then has no current row and shows its top.
-    void setNames(const QStringList &names);
+    void setNames(const NameList &names);
     // Lets go of the names shown until the next setNames(), which still knows them again: while
     // a folder is read anew, a million names are not held twice. Nothing may draw the list in
     // between.
     void forgetNames();
 
-    [[nodiscard]] const QStringList &names() const;
+    [[nodiscard]] const NameList &names() const;
     [[nodiscard]] int count() const;
     // The text shown in `row`, or the empty text when there is no such row.
     [[nodiscard]] QString text(int row) const;

@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "display.h"
 #include "filename.h"
+#include "heaps.h"
 #include "translators.h"
 #include "workerthreads.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    tagwell::ui::shareOneHeap();
     const tagwell::ui::CommandLine commandLine = tagwell::ui::readProgramCommandLine(argc, argv);
     if (commandLine.action != tagwell::ui::CommandLine::Action::Open) {
         // Answered without a display; the application object is there for the translations.
