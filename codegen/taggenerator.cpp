@@ -5,6 +5,7 @@
 #include "tagform.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace tagwell {
 
@@ -29,12 +30,20 @@ qint64 generatedLength(const QStringList &names, QStringView fileLocation, qint1
     return total;
 }
 
-QChar *writeTags(QChar *out, const QStringList &names, QStringView fileLocation, qint16 breakNumber)
+namespace {
+
+template<typename Out>
+Out *writeRun(Out *out, const QStringList &names, QStringView fileLocation, qint16 breakNumber)
 {
     const qsizetype step = breakStep(breakNumber);
     const auto put = [&out](QStringView part) {
-        std::copy(part.begin(), part.end(), out);
-        out += part.size();
+        if constexpr (std::is_same_v<Out, char>) {
+            for (const QChar c : part)
+                *out++ = char(c.unicode());
+        } else {
+            std::copy(part.begin(), part.end(), out);
+            out += part.size();
+        }
     };
     const auto putLatin1 = [&out](QLatin1StringView part) {
         std::copy(part.begin(), part.end(), out);
@@ -44,7 +53,10 @@ QChar *writeTags(QChar *out, const QStringList &names, QStringView fileLocation,
     for (qsizetype i = 0; i < names.size(); ++i) {
         putLatin1(tagOpening);
         put(fileLocation);
-        out = writeEncodedFileName(out, names[i]);
+        if constexpr (std::is_same_v<Out, char>)
+            out = writeEncodedFileNameLatin1(out, names[i]);
+        else
+            out = writeEncodedFileName(out, names[i]);
         if (i == nextBreak) {
             putLatin1(tagBreakTail);
             nextBreak += step + 1;
@@ -53,6 +65,26 @@ QChar *writeTags(QChar *out, const QStringList &names, QStringView fileLocation,
         }
     }
     return out;
+}
+
+} // namespace
+
+QChar *writeTags(QChar *out, const QStringList &names, QStringView fileLocation, qint16 breakNumber)
+{
+    return writeRun(out, names, fileLocation, breakNumber);
+}
+
+bool generatedIsLatin1(const QStringList &names, QStringView fileLocation)
+{
+    return QtPrivate::isLatin1(fileLocation)
+            && std::all_of(names.begin(), names.end(), encodedFileNameIsLatin1);
+}
+
+char *writeTagsLatin1(char *out, const QStringList &names, QStringView fileLocation,
+                      qint16 breakNumber)
+{
+    Q_ASSERT(generatedIsLatin1(names, fileLocation));
+    return writeRun(out, names, fileLocation, breakNumber);
 }
 
 QString generateTags(const QStringList &names, QStringView fileLocation, qint16 breakNumber)

@@ -25,4 +25,10 @@ namespace tagwell {
 QChar *writeTags(QChar *out, const QStringList &names, QStringView fileLocation,
                  qint16 breakNumber);
 
+// Whether every character of what generateTags() gives is at most U+00FF, so that
+// writeTagsLatin1() can write it one byte each.
+[[nodiscard]] bool generatedIsLatin1(const QStringList &names, QStringView fileLocation);
+char *writeTagsLatin1(char *out, const QStringList &names, QStringView fileLocation,
+                      qint16 breakNumber);
+
 } // namespace tagwell

@@ -329,6 +329,15 @@ void Form1::printCode()
     }
     // Written straight into the box: a million tags are not built twice.
     const QStringList &names = listing.names;
+    if (generatedIsLatin1(names, texts.fileLocation)) {
+        // One byte a character, which is how the box keeps such a run.
+        Text1->insertLatin1Run(length, [&](char *out) {
+            [[maybe_unused]] const char *end =
+                    writeTagsLatin1(out, names, texts.fileLocation, breakNumber);
+            Q_ASSERT(end == out + length);
+        });
+        return;
+    }
     Text1->insertRun(length, [&](QChar *out) {
         [[maybe_unused]] const QChar *end = writeTags(out, names, texts.fileLocation, breakNumber);
         Q_ASSERT(end == out + length);
