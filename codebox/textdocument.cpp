@@ -34,9 +34,12 @@ private:
     qsizetype m_delta = 0;
 };
 
-// Whether the text can be held one byte per character.
+// Whether the text can be held one byte per character. No insertion at all, as a removal has,
+// comes as an empty view in UTF-8.
 bool fitsLatin1(QAnyStringView text)
 {
+    if (text.isEmpty())
+        return true;
     return text.visit([](auto view) {
         if constexpr (std::is_same_v<decltype(view), QStringView>)
             return QtPrivate::isLatin1(view);
