@@ -70,6 +70,19 @@ double residentMiB()
     return fields.size() > 1 ? fields[1].toDouble() * 4096 / 1048576.0 : 0;
 }
 
+// Inserts `text` as Print Code does: one byte a character where every one fits.
+void insertCode(tagwell::ui::CodeBox &box, const QString &text)
+{
+    if (QtPrivate::isLatin1(text)) {
+        box.insertLatin1Run(text.size(), [&text](char *out) {
+            for (const QChar c : text)
+                *out++ = char(c.unicode());
+        });
+        return;
+    }
+    insertCode(box, text);
+}
+
 // The longest File location the Options window's field used to keep.
 constexpr int longLocationLength = 32767;
 
@@ -162,10 +175,7 @@ int measure(const QString &kind, int count)
         auto *codeBox = new tagwell::ui::CodeBox;
         owner.reset(codeBox);
         box = { codeBox, [codeBox] { codeBox->clear(); },
-                [codeBox](const QString &t) {
-                    codeBox->insertRun(t.size(),
-                                       [&t](QChar *out) { std::copy(t.begin(), t.end(), out); });
-                },
+                [codeBox](const QString &t) { insertCode(*codeBox, t); },
                 [codeBox] { codeBox->setSelection(codeBox->length(), codeBox->length()); },
                 [codeBox] {
                     codeBox->setSelection(codeBox->length() / 2, codeBox->length() / 2);

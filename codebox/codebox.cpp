@@ -139,6 +139,15 @@ void CodeBox::insertRun(qsizetype length, const std::function<void(QChar *)> &wr
     afterEdit(oldPosition, oldAnchor, cursor);
 }
 
+void CodeBox::insertLatin1Run(qsizetype length, const std::function<void(char *)> &write)
+{
+    const qsizetype oldPosition = m_position;
+    const qsizetype oldAnchor = m_anchor;
+    const qsizetype cursor = m_document.writeLatin1Run(
+            selectionStart(), selectionEnd() - selectionStart(), length, write);
+    afterEdit(oldPosition, oldAnchor, cursor);
+}
+
 void CodeBox::typeText(const QString &text)
 {
     std::vector<TextDocument::Replacement> changes;

@@ -60,6 +60,9 @@ public:
     // insertion point in place of the selection, as one undo step; the insertion point ends
     // behind the run, with no selection, and is scrolled into view.
     void insertRun(qsizetype length, const std::function<void(QChar *)> &write);
+    // The same for a run of characters of at most U+00FF, which `write` writes one byte each:
+    // the box then keeps them in a byte each while its text allows.
+    void insertLatin1Run(qsizetype length, const std::function<void(char *)> &write);
 
     [[nodiscard]] qsizetype position() const { return m_position; }
     [[nodiscard]] qsizetype anchor() const { return m_anchor; }

@@ -26,11 +26,30 @@ qsizetype asciiRun(const char16_t *s, qsizetype n)
     return i;
 }
 
+// How many of the first `n` bytes are ASCII, eight at a time where they can be.
+qsizetype asciiRun(const char *s, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 bytes;
+        std::memcpy(&bytes, s + i, sizeof bytes);
+        if (bytes & 0x8080'8080'8080'8080ULL)
+            break;
+    }
+    while (i < n && uchar(s[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 // Adds up the bytes, for the array to be made at its size.
 struct Counter
 {
     qsizetype size = 0;
-    void ascii(const char16_t *, qsizetype n) { size += n; }
+    template<typename Unit>
+    void ascii(const Unit *, qsizetype n)
+    {
+        size += n;
+    }
     void put(char32_t c) { size += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 };
 
@@ -41,6 +60,11 @@ struct Writer
     {
         for (qsizetype k = 0; k < n; ++k)
             out[k] = char(s[k]);
+        out += n;
+    }
+    void ascii(const char *s, qsizetype n)
+    {
+        std::memcpy(out, s, size_t(n));
         out += n;
     }
     void put(char32_t c)
@@ -105,18 +129,37 @@ void encode(QStringView first, QStringView second, Out &out)
     }
 }
 
+// Bytes that are Latin-1 characters: no line separator, no surrogate, none above two bytes.
+template<typename Out>
+void encode(QLatin1StringView first, QLatin1StringView second, Out &out)
+{
+    for (const QLatin1StringView piece : { first, second }) {
+        const char *s = piece.data();
+        const qsizetype n = piece.size();
+        for (qsizetype i = 0; i < n;) {
+            if (const qsizetype run = asciiRun(s + i, n - i); run > 0) {
+                out.ascii(s + i, run);
+                i += run;
+                continue;
+            }
+            out.put(uchar(s[i++]));
+        }
+    }
+}
+
 } // namespace
 
 QByteArray codeUtf8(const TextStore &store, qsizetype pos, qsizetype end)
 {
-    const auto [first, second] = store.pieces(pos, end - pos);
-    Counter counter;
-    encode(first, second, counter);
-    QByteArray bytes(counter.size, Qt::Uninitialized);
-    Writer writer{ bytes.data() };
-    encode(first, second, writer);
-    Q_ASSERT(writer.out == bytes.data() + bytes.size());
-    return bytes;
+    return store.pieces(pos, end - pos).visit([](auto first, auto second) {
+        Counter counter;
+        encode(first, second, counter);
+        QByteArray bytes(counter.size, Qt::Uninitialized);
+        Writer writer{ bytes.data() };
+        encode(first, second, writer);
+        Q_ASSERT(writer.out == bytes.data() + bytes.size());
+        return bytes;
+    });
 }
 
 std::unique_ptr<QMimeData> codeMimeData(const QByteArray &utf8)

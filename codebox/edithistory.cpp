@@ -22,6 +22,31 @@ void appendRun(std::vector<OriginRun> &runs, const OriginRun &run)
         runs.push_back(run);
 }
 
+// The origins of `text` inserted fresh, drawn from `nextOrigin` on.
+template<typename View>
+std::vector<OriginRun> originsOf(View text, EditHistory::InsertStyle style, qsizetype &nextOrigin)
+{
+    std::vector<OriginRun> runs;
+    const qsizetype textStart = nextOrigin;
+    if (style == EditHistory::InsertStyle::Typed)
+        nextOrigin += text.size();
+    qsizetype segment = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\n')
+            continue;
+        if (style == EditHistory::InsertStyle::Typed) {
+            appendRun(runs, { i - segment, textStart + segment, false });
+        } else {
+            appendRun(runs, { i - segment, nextOrigin, false });
+            nextOrigin += i - segment;
+        }
+        if (i < text.size())
+            runs.push_back({ 1, nextOrigin++, true });
+        segment = i + 1;
+    }
+    return runs;
+}
+
 } // namespace
 
 qsizetype OriginMap::splitAt(qsizetype pos)
@@ -86,27 +111,9 @@ void EditHistory::clear()
     m_state = 0;
 }
 
-std::vector<OriginRun> EditHistory::originsFor(QStringView text, InsertStyle style)
+std::vector<OriginRun> EditHistory::originsFor(QAnyStringView text, InsertStyle style)
 {
-    std::vector<OriginRun> runs;
-    const qsizetype textStart = m_nextOrigin;
-    if (style == InsertStyle::Typed)
-        m_nextOrigin += text.size();
-    qsizetype segment = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != u'\n')
-            continue;
-        if (style == InsertStyle::Typed) {
-            appendRun(runs, { i - segment, textStart + segment, false });
-        } else {
-            appendRun(runs, { i - segment, m_nextOrigin, false });
-            m_nextOrigin += i - segment;
-        }
-        if (i < text.size())
-            runs.push_back({ 1, m_nextOrigin++, true });
-        segment = i + 1;
-    }
-    return runs;
+    return text.visit([&](auto view) { return originsOf(view, style, m_nextOrigin); });
 }
 
 namespace {

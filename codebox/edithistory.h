@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 
 #include <vector>
@@ -83,7 +84,7 @@ public:
 
     void clear();
     // The origins of a text about to be inserted fresh.
-    [[nodiscard]] std::vector<OriginRun> originsFor(QStringView text, InsertStyle style);
+    [[nodiscard]] std::vector<OriginRun> originsFor(QAnyStringView text, InsertStyle style);
     // Adds a step, merging a single edit into the last step where the undo stack would.
     void record(EditStep step);
     // Room for `steps` more recorded steps, so that recording them allocates nothing.

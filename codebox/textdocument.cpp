@@ -4,6 +4,7 @@
 #include "textfollower.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <new>
 
 namespace tagwell::ui {
@@ -32,6 +33,33 @@ private:
     qsizetype m_to = 0; // in the changed text
     qsizetype m_delta = 0;
 };
+
+// Whether the text can be held one byte per character. No insertion at all, as a removal has,
+// comes as an empty view in UTF-8.
+bool fitsLatin1(QAnyStringView text)
+{
+    if (text.isEmpty())
+        return true;
+    return text.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QStringView>)
+            return QtPrivate::isLatin1(view);
+        else
+            return std::is_same_v<decltype(view), QLatin1StringView>;
+    });
+}
+
+// An edit's insertion, which is never given as UTF-8.
+void insertInto(TextStore &store, qsizetype pos, QAnyStringView text)
+{
+    text.visit([&](auto view) {
+        if constexpr (std::is_same_v<
+                              decltype(view),
+                              QStringView> || std::is_same_v<decltype(view), QLatin1StringView>)
+            store.insert(pos, view);
+        else
+            Q_UNREACHABLE();
+    });
+}
 
 } // namespace
 
@@ -66,9 +94,12 @@ qsizetype TextDocument::replace(const std::vector<Replacement> &replacements, bo
     if (m_follower)
         m_follower->beforeChange();
     qsizetype added = 0;
-    for (const Replacement &change : replacements)
+    bool latin1 = true;
+    for (const Replacement &change : replacements) {
         added += change.insert.size();
-    m_text.reserve(added);
+        latin1 = latin1 && fitsLatin1(change.insert);
+    }
+    m_text.reserve(added, latin1);
     return edit(replacements, block, style);
 }
 
@@ -82,6 +113,17 @@ qsizetype TextDocument::writeRun(qsizetype pos, qsizetype removeLength, qsizetyp
     QChar *room = m_text.insertionRoom(pos, length);
     write(room);
     return edit({ { pos, removeLength, QStringView(room, length) } }, true, InsertStyle::Typed);
+}
+
+qsizetype TextDocument::writeLatin1Run(qsizetype pos, qsizetype removeLength, qsizetype length,
+                                       const std::function<void(char *)> &write)
+{
+    if (m_follower)
+        m_follower->beforeChange();
+    char *room = m_text.latin1InsertionRoom(pos, length);
+    write(room);
+    return edit({ { pos, removeLength, QLatin1StringView(room, length) } }, true,
+                InsertStyle::Typed);
 }
 
 qsizetype TextDocument::edit(const std::vector<Replacement> &changes, bool block, InsertStyle style)
@@ -120,7 +162,7 @@ qsizetype TextDocument::edit(const std::vector<Replacement> &changes, bool block
             }
             if (!change.insert.isEmpty()) {
                 m_origins.insert(change.pos, origins[i]);
-                m_text.insert(change.pos, change.insert);
+                insertInto(m_text, change.pos, change.insert);
                 step.commands.push_back({ true,
                                           change.pos,
                                           change.insert.size(),
@@ -189,12 +231,14 @@ qsizetype TextDocument::applyStep(EditStep &step, bool undo)
             order.emplace_back(&command, command.insertion);
     }
     qsizetype added = 0;
+    bool latin1 = true;
     qsizetype runs = 4 * qsizetype(order.size()) + 4;
     for (const EditCommand &command : step.commands) {
         added += command.text.size();
+        latin1 = latin1 && fitsLatin1(command.text);
         runs += qsizetype(command.origins.size());
     }
-    m_text.reserve(added);
+    m_text.reserve(added, latin1);
     m_origins.reserve(runs);
     ChangedStretch changed;
     size_t done = 0;

@@ -26,12 +26,12 @@ class TextDocument : public QObject
 public:
     using InsertStyle = EditHistory::InsertStyle;
 
-    // `removeLength` characters at `pos` replaced with `insert`.
+    // `removeLength` characters at `pos` replaced with `insert`, in UTF-16 or Latin-1.
     struct Replacement
     {
         qsizetype pos = 0;
         qsizetype removeLength = 0;
-        QStringView insert;
+        QAnyStringView insert;
     };
 
     explicit TextDocument(QObject *parent = nullptr);
@@ -54,6 +54,9 @@ public:
     // Returns the run's end, or -1 when nothing changed.
     qsizetype writeRun(qsizetype pos, qsizetype removeLength, qsizetype length,
                        const std::function<void(QChar *)> &write);
+    // The same for a run of characters of at most U+00FF, which `write` writes one byte each.
+    qsizetype writeLatin1Run(qsizetype pos, qsizetype removeLength, qsizetype length,
+                             const std::function<void(char *)> &write);
 
     [[nodiscard]] bool canUndo() const { return m_history.canUndo(); }
     [[nodiscard]] bool canRedo() const { return m_history.canRedo(); }

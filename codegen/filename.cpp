@@ -4,6 +4,7 @@
 #include "utf8.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include <array>
 #include <cstring>
@@ -411,13 +412,21 @@ void appendEncodedFileName(QString &out, QStringView name)
     out.append(name.sliced(plainStart));
 }
 
-QChar *writeEncodedFileName(QChar *out, QStringView name)
+namespace {
+
+template<typename Out>
+Out *writeEncoded(Out *out, QStringView name)
 {
     char16_t scratch[12];
     qsizetype plainStart = 0;
     const auto put = [&out](QStringView part) {
-        std::copy(part.begin(), part.end(), out);
-        out += part.size();
+        if constexpr (std::is_same_v<Out, char>) {
+            for (const QChar c : part)
+                *out++ = char(c.unicode());
+        } else {
+            std::copy(part.begin(), part.end(), out);
+            out += part.size();
+        }
     };
     for (qsizetype i = 0; i < name.size();) {
         if (standsForItself(name[i].unicode(), i)) {
@@ -434,6 +443,34 @@ QChar *writeEncodedFileName(QChar *out, QStringView name)
     }
     put(name.sliced(plainStart));
     return out;
+}
+
+} // namespace
+
+QChar *writeEncodedFileName(QChar *out, QStringView name)
+{
+    return writeEncoded(out, name);
+}
+
+bool encodedFileNameIsLatin1(QStringView name)
+{
+    // Every character up to U+00FF is written as itself or in ASCII.
+    if (QtPrivate::isLatin1(name))
+        return true;
+    char16_t scratch[12];
+    for (qsizetype i = 0; i < name.size();) {
+        const EncodedForm form = encodedForm(name, i, scratch);
+        if (form.text.isEmpty() && !QtPrivate::isLatin1(name.sliced(i, form.units)))
+            return false;
+        i += form.units;
+    }
+    return true;
+}
+
+char *writeEncodedFileNameLatin1(char *out, QStringView name)
+{
+    Q_ASSERT(encodedFileNameIsLatin1(name));
+    return writeEncoded(out, name);
 }
 
 void appendEncodedFileNameUtf8(QByteArray &out, QStringView name)

@@ -52,6 +52,10 @@ void appendEncodedFileName(QString &out, QStringView name);
 // Writes the same form at `out`, which has room for encodedFileNameLength(name) characters;
 // returns the end of what it wrote.
 QChar *writeEncodedFileName(QChar *out, QStringView name);
+// Whether every character of that form is at most U+00FF; if so, the Latin-1 writer below writes
+// it one byte each.
+[[nodiscard]] bool encodedFileNameIsLatin1(QStringView name);
+char *writeEncodedFileNameLatin1(char *out, QStringView name);
 
 // The same URL form written as UTF-8 and appended to `out`: for text from decodeFileName() the
 // bytes of encodeFileName(name).toUtf8(). A lone surrogate that carries no byte is written as

@@ -5,6 +5,7 @@
 #include "tagform.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace tagwell {
 
@@ -30,12 +31,20 @@ qint64 generatedLength(const NameList &names, QStringView fileLocation, qint16 b
     return total;
 }
 
-QChar *writeTags(QChar *out, const NameList &names, QStringView fileLocation, qint16 breakNumber)
+namespace {
+
+template<typename Out>
+Out *writeRun(Out *out, const NameList &names, QStringView fileLocation, qint16 breakNumber)
 {
     const qsizetype step = breakStep(breakNumber);
     const auto put = [&out](QStringView part) {
-        std::copy(part.begin(), part.end(), out);
-        out += part.size();
+        if constexpr (std::is_same_v<Out, char>) {
+            for (const QChar c : part)
+                *out++ = char(c.unicode());
+        } else {
+            std::copy(part.begin(), part.end(), out);
+            out += part.size();
+        }
     };
     const auto putLatin1 = [&out](QLatin1StringView part) {
         std::copy(part.begin(), part.end(), out);
@@ -46,7 +55,10 @@ QChar *writeTags(QChar *out, const NameList &names, QStringView fileLocation, qi
     for (qsizetype i = 0; i < names.size(); ++i) {
         putLatin1(tagOpening);
         put(fileLocation);
-        out = writeEncodedFileName(out, names.text(i, scratch));
+        if constexpr (std::is_same_v<Out, char>)
+            out = writeEncodedFileNameLatin1(out, names.text(i, scratch));
+        else
+            out = writeEncodedFileName(out, names.text(i, scratch));
         if (i == nextBreak) {
             putLatin1(tagBreakTail);
             nextBreak += step + 1;
@@ -55,6 +67,32 @@ QChar *writeTags(QChar *out, const NameList &names, QStringView fileLocation, qi
         }
     }
     return out;
+}
+
+} // namespace
+
+QChar *writeTags(QChar *out, const NameList &names, QStringView fileLocation, qint16 breakNumber)
+{
+    return writeRun(out, names, fileLocation, breakNumber);
+}
+
+bool generatedIsLatin1(const NameList &names, QStringView fileLocation)
+{
+    if (!QtPrivate::isLatin1(fileLocation))
+        return false;
+    QString scratch;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (!encodedFileNameIsLatin1(names.text(i, scratch)))
+            return false;
+    }
+    return true;
+}
+
+char *writeTagsLatin1(char *out, const NameList &names, QStringView fileLocation,
+                      qint16 breakNumber)
+{
+    Q_ASSERT(generatedIsLatin1(names, fileLocation));
+    return writeRun(out, names, fileLocation, breakNumber);
 }
 
 QString generateTags(const NameList &names, QStringView fileLocation, qint16 breakNumber)

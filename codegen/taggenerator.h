@@ -25,4 +25,10 @@ namespace tagwell {
 // so that a caller can build the run where it is to stay; returns the end of what it wrote.
 QChar *writeTags(QChar *out, const NameList &names, QStringView fileLocation, qint16 breakNumber);
 
+// Whether every character of what generateTags() gives is at most U+00FF, so that
+// writeTagsLatin1() can write it one byte each.
+[[nodiscard]] bool generatedIsLatin1(const NameList &names, QStringView fileLocation);
+char *writeTagsLatin1(char *out, const NameList &names, QStringView fileLocation,
+                      qint16 breakNumber);
+
 } // namespace tagwell

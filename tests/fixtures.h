@@ -181,9 +181,17 @@ template<typename T>
     return texts;
 }
 
-// Puts `run` into the code box at the insertion point, as "Print Code" puts its run.
+// Puts `run` into the code box at the insertion point, as "Print Code" puts its run: one byte
+// a character where it can be.
 inline void insertRun(tagwell::ui::CodeBox &box, QStringView run)
 {
+    if (QtPrivate::isLatin1(run)) {
+        box.insertLatin1Run(run.size(), [run](char *out) {
+            for (const QChar c : run)
+                *out++ = char(c.unicode());
+        });
+        return;
+    }
     box.insertRun(run.size(), [run](QChar *out) { std::copy(run.begin(), run.end(), out); });
 }
 

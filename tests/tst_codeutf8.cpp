@@ -19,12 +19,15 @@ private slots:
 
 namespace {
 
-// The store holding `text` with its gap at `gap`.
-TextStore storeWithGap(const QString &text, qsizetype gap)
+// The store holding `text` with its gap at `gap`, in UTF-16 or, where the text allows, in bytes.
+TextStore storeWithGap(const QString &text, qsizetype gap, bool bytes)
 {
     TextStore store;
     store.insert(0, text);
-    (void)store.insertionRoom(gap, 0);
+    if (bytes)
+        (void)store.latin1InsertionRoom(gap, 0);
+    else
+        (void)store.insertionRoom(gap, 0);
     return store;
 }
 
@@ -46,6 +49,8 @@ void TestCodeUtf8::asToUtf8_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString();
     QTest::newRow("ASCII tags") << QStringLiteral(R"(<IMG SRC="a.gif" > <IMG SRC="b.gif" >)");
+    QTest::newRow("Latin-1 between ASCII runs")
+            << QStringLiteral("\u0080abcdefghij\u00E9t\u00E9 \u00FF\u00A0klmnopqrstuvw\u00C0");
     QTest::newRow("two and three bytes: Latin, Cyrillic, CJK")
             << QStringLiteral("<IMG SRC=\"é картинка 画像.gif\" >\u00A0x");
     QTest::newRow("outside the BMP, between ASCII runs")
@@ -63,20 +68,29 @@ void TestCodeUtf8::asToUtf8()
 {
     QFETCH(const QString, text);
     // Every place of the gap and every stretch: the gap may split a surrogate pair, a run of
-    // ASCII, or fall at either end of the stretch.
-    for (qsizetype gap = 0; gap <= text.size(); ++gap) {
-        const TextStore store = storeWithGap(text, gap);
-        for (qsizetype from = 0; from <= text.size(); ++from) {
-            for (qsizetype to = from; to <= text.size(); ++to) {
-                const QByteArray bytes = tagwell::ui::codeUtf8(store, from, to);
-                if (bytes != reference(text, from, to))
-                    QFAIL(qPrintable(QStringLiteral("gap %1, %2 to %3: %4, expected %5")
-                                             .arg(gap)
-                                             .arg(from)
-                                             .arg(to)
-                                             .arg(QString::fromLatin1(bytes.toHex(' ')),
-                                                  QString::fromLatin1(
-                                                          reference(text, from, to).toHex(' ')))));
+    // ASCII, or fall at either end of the stretch. Text of Latin-1 is read in both of the
+    // store's forms, in bytes and in UTF-16.
+    const bool latin1 = QtPrivate::isLatin1(text);
+    for (const bool bytes : { false, true }) {
+        if (bytes && !latin1)
+            continue;
+        for (qsizetype gap = 0; gap <= text.size(); ++gap) {
+            const TextStore store = storeWithGap(text, gap, bytes);
+            QCOMPARE(store.isLatin1(), bytes);
+            for (qsizetype from = 0; from <= text.size(); ++from) {
+                for (qsizetype to = from; to <= text.size(); ++to) {
+                    const QByteArray utf8 = tagwell::ui::codeUtf8(store, from, to);
+                    if (utf8 != reference(text, from, to))
+                        QFAIL(qPrintable(
+                                QStringLiteral("%1, gap %2, %3 to %4: %5, expected %6")
+                                        .arg(bytes ? "bytes" : "UTF-16")
+                                        .arg(gap)
+                                        .arg(from)
+                                        .arg(to)
+                                        .arg(QString::fromLatin1(utf8.toHex(' ')),
+                                             QString::fromLatin1(
+                                                     reference(text, from, to).toHex(' ')))));
+                }
             }
         }
     }

@@ -32,6 +32,8 @@ private slots:
     void mergesAsATextDocument_data();
     void mergesAsATextDocument();
     void runIsOneStepWithoutACopy();
+    void keepsLatin1InBytes_data();
+    void keepsLatin1InBytes();
     void reportsEachChange();
 };
 
@@ -125,6 +127,64 @@ void TestEditHistory::runIsOneStepWithoutACopy()
     QVERIFY(document.text().text().startsWith(QStringLiteral("xxx ")));
     document.undo();
     QCOMPARE(document.text().text(), "head " + run + "tail");
+}
+
+void TestEditHistory::keepsLatin1InBytes_data()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<std::vector<Edit>>("edits");
+    // Whether the text is held a byte a character after the edits, after undoing them all and
+    // after redoing them, and after a run of Latin-1 written in.
+    QTest::addColumn<bool>("latin1");
+
+    QTest::newRow("typing and deleting Latin-1")
+            << QStringLiteral("abc\u00E9")
+            << std::vector<Edit>{ { 4, 0, "\u00FF" }, { 2, 1, {} }, { 0, 0, "x" }, { 1, 2, {} } }
+            << true;
+    QTest::newRow("a selection replaced, line ends")
+            << QStringLiteral("one\ntwo") << std::vector<Edit>{ { 1, 4, "\u00E0\n", true } }
+            << true;
+    QTest::newRow("a wider character typed")
+            << QStringLiteral("abc") << std::vector<Edit>{ { 1, 0, "\u0100" }, { 1, 1, {} } }
+            << false;
+    QTest::newRow("a wider text to start with")
+            << QStringLiteral("a\U0001F600b") << std::vector<Edit>{ { 1, 2, {} } } << false;
+}
+
+// The form only widens for a character that needs it: removals, undo and redo of Latin-1 text
+// keep it in bytes, and a Latin-1 run reads back in either form.
+void TestEditHistory::keepsLatin1InBytes()
+{
+    QFETCH(const QString, initial);
+    QFETCH(const std::vector<Edit>, edits);
+    QFETCH(const bool, latin1);
+    TextDocument document;
+    document.setText(initial);
+    QString reference = initial;
+    for (const Edit &edit : edits) {
+        // A removal inserts no text at all, as the box's keys give it.
+        const QAnyStringView insert = edit.insert.isEmpty() ? QAnyStringView() : edit.insert;
+        QVERIFY(document.replace({ { edit.pos, edit.removeLength, insert } }, edit.block) >= 0);
+        reference.remove(edit.pos, edit.removeLength).insert(edit.pos, edit.insert);
+    }
+    QCOMPARE(document.text().text(), reference);
+    QCOMPARE(document.text().isLatin1(), latin1);
+    while (document.canUndo())
+        QVERIFY(document.undo() >= 0);
+    QCOMPARE(document.text().text(), initial);
+    while (document.canRedo())
+        QVERIFY(document.redo() >= 0);
+    QCOMPARE(document.text().text(), reference);
+    QCOMPARE(document.text().isLatin1(), latin1);
+
+    const QByteArray run = "<IMG SRC=\"\xE9t\xE9.gif\" > ";
+    QCOMPARE(document.writeLatin1Run(1, 0, run.size(),
+                                     [&](char *out) { std::copy(run.begin(), run.end(), out); }),
+             1 + run.size());
+    QCOMPARE(document.text().text(), reference.insert(1, QString::fromLatin1(run)));
+    QCOMPARE(document.text().isLatin1(), latin1);
+    QCOMPARE(document.undo(), qsizetype(1));
+    QCOMPARE(document.text().text(), reference.remove(1, run.size()));
 }
 
 void TestEditHistory::reportsEachChange()

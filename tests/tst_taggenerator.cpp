@@ -50,6 +50,8 @@ private slots:
     void namesAreEncoded();
     void lengthIsExact_data();
     void lengthIsExact();
+    void latin1FormIsTheSame_data();
+    void latin1FormIsTheSame();
     void streamGivesTheSameBytes_data();
     void streamGivesTheSameBytes();
     void streamKeepsTheLocationsBytes();
@@ -153,6 +155,42 @@ void TestTagGenerator::lengthIsExact()
     QFETCH(int, breakNumber);
     QCOMPARE(generatedLength(NameList(names), location, qint16(breakNumber)),
              generateTags(NameList(names), location, qint16(breakNumber)).size());
+}
+
+void TestTagGenerator::latin1FormIsTheSame_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("location");
+
+    QTest::newRow("ASCII") << numberedNames(5) << "img/";
+    QTest::newRow("Latin-1 names and location")
+            << QStringList{ "caf\u00E9.gif", "\u00FF\u00C0 \u0080.gif", "a&b.gif" }
+            << "\u00E9t\u00E9/";
+    // Written as %XX, which is ASCII, though they are no Latin-1 characters themselves.
+    QTest::newRow("escaped bytes") << QStringList{ decodeFileName("\xFF\xFE.gif"), "x.gif" } << "";
+    QTest::newRow("hidden characters, every one escaped")
+            << QStringList{ "b\u2028\u2029.gif", "fig\u202Eexe.gif", "z\u200D\u3000.gif" } << "";
+    QTest::newRow("a Cyrillic name among Latin ones")
+            << QStringList{ "a.gif", "\u043A\u0430\u0440.gif", "b.gif" } << "";
+    QTest::newRow("a name outside the BMP") << QStringList{ "\U0001F600.gif" } << "";
+    QTest::newRow("U+0100 in the location") << numberedNames(2) << "\u0100/";
+}
+
+// Where every character of the tags is at most U+00FF they are said to be, and the Latin-1
+// writer writes them byte for byte as the UTF-16 one does.
+void TestTagGenerator::latin1FormIsTheSame()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, location);
+    const QString tags = generateTags(names, location, 2);
+    const bool latin1 = QtPrivate::isLatin1(tags);
+    QCOMPARE(generatedIsLatin1(names, location), latin1);
+    if (!latin1)
+        return;
+    QByteArray bytes(tags.size(), Qt::Uninitialized);
+    const char *end = writeTagsLatin1(bytes.data(), names, location, 2);
+    QCOMPARE(end, bytes.constData() + bytes.size());
+    QCOMPARE(QString::fromLatin1(bytes), tags);
 }
 
 void TestTagGenerator::streamGivesTheSameBytes_data()

@@ -330,10 +330,20 @@ void Form1::printCode()
     }
     // Written straight into the box: a million tags are not built twice.
     const NameList &names = listing.names;
-    Text1->insertRun(length, [&](QChar *out) {
-        [[maybe_unused]] const QChar *end = writeTags(out, names, texts.fileLocation, breakNumber);
-        Q_ASSERT(end == out + length);
-    });
+    if (generatedIsLatin1(names, texts.fileLocation)) {
+        // One byte a character, which is how the box keeps such a run.
+        Text1->insertLatin1Run(length, [&](char *out) {
+            [[maybe_unused]] const char *end =
+                    writeTagsLatin1(out, names, texts.fileLocation, breakNumber);
+            Q_ASSERT(end == out + length);
+        });
+    } else {
+        Text1->insertRun(length, [&](QChar *out) {
+            [[maybe_unused]] const QChar *end =
+                    writeTags(out, names, texts.fileLocation, breakNumber);
+            Q_ASSERT(end == out + length);
+        });
+    }
     // The listing's and the wrap's working memory is free now; Copy To Clipboard would otherwise
     // take its room for the code's UTF-8 on top of it.
     releaseFreeMemory();
