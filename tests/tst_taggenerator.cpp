@@ -159,7 +159,7 @@ void TestTagGenerator::lengthIsExact()
 
 void TestTagGenerator::latin1FormIsTheSame_data()
 {
-    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("location");
 
     QTest::newRow("ASCII") << numberedNames(5) << "img/";
@@ -180,8 +180,9 @@ void TestTagGenerator::latin1FormIsTheSame_data()
 // writer writes them byte for byte as the UTF-16 one does.
 void TestTagGenerator::latin1FormIsTheSame()
 {
-    QFETCH(QStringList, names);
+    QFETCH(QStringList, texts);
     QFETCH(QString, location);
+    const NameList names(texts);
     const QString tags = generateTags(names, location, 2);
     const bool latin1 = QtPrivate::isLatin1(tags);
     QCOMPARE(generatedIsLatin1(names, location), latin1);

@@ -64,28 +64,22 @@ qsizetype ItemSplits::runStart(const TextStore &text, qsizetype pos) const
 
 void ItemSplits::scanTo(const TextStore &text, qsizetype to)
 {
+    constexpr qsizetype blockLength = 1 << 16;
     while (m_knownTo == m_items->scanned() && m_knownTo < to) {
         const qsizetype from = m_knownTo;
-        auto [piece, rest] = text.pieces(from, to - from);
-        if (piece.isEmpty())
-            piece = rest;
+        // One more character, so that a pair's other half comes along.
+        const QString block = text.mid(from, std::min(to - from + 1, blockLength));
+        const qsizetype length = std::min(qsizetype(block.size()), to - from + 1);
         // What the items do not model (a tab or separator) ends what is known.
-        const auto own = std::find_if(piece.begin(), piece.end(),
+        const auto own = std::find_if(block.begin(), block.begin() + length,
                                       [](QChar c) { return startsItemOfItsOwn(c.unicode()); });
-        m_items->scan(piece.first(own - piece.begin()), from);
-        if (own != piece.end()) {
+        m_items->scan(QStringView(block).first(own - block.begin()), from);
+        if (own != block.begin() + length) {
             m_knownTo = -1;
             return;
         }
-        if (m_items->scanned() == from) {
-            // A surrogate pair across the gap, or at the end of what is asked for.
-            if (from + 2 > text.size())
-                return;
-            const QString pair = text.mid(from, 2);
-            m_items->scan(pair, from);
-            if (m_items->scanned() == from)
-                return;
-        }
+        if (m_items->scanned() == from)
+            return; // a lone half of a pair at the text's end
         m_knownTo = m_items->scanned();
     }
 }
