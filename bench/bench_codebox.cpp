@@ -80,7 +80,7 @@ void insertCode(tagwell::ui::CodeBox &box, const QString &text)
         });
         return;
     }
-    insertCode(box, text);
+    box.insertRun(text.size(), [&text](QChar *out) { std::copy(text.begin(), text.end(), out); });
 }
 
 // The longest File location the Options window's field used to keep.
