@@ -68,8 +68,9 @@ void ItemSplits::scanTo(const TextStore &text, qsizetype to)
     while (m_knownTo == m_items->scanned() && m_knownTo < to) {
         const qsizetype from = m_knownTo;
         // One more character, so that a pair's other half comes along.
-        const QString block = text.mid(from, std::min(to - from + 1, blockLength));
-        const qsizetype length = std::min(qsizetype(block.size()), to - from + 1);
+        const QString block =
+                text.mid(from, std::min({ to - from + 1, text.size() - from, blockLength }));
+        const qsizetype length = block.size();
         // What the items do not model (a tab or separator) ends what is known.
         const auto own = std::find_if(block.begin(), block.begin() + length,
                                       [](QChar c) { return startsItemOfItsOwn(c.unicode()); });
