@@ -139,12 +139,13 @@ void CodeBox::insertRun(qsizetype length, const std::function<void(QChar *)> &wr
     afterEdit(oldPosition, oldAnchor, cursor);
 }
 
-void CodeBox::insertLatin1Run(qsizetype length, const std::function<void(char *)> &write)
+void CodeBox::insertLatin1Run(qsizetype length, const std::function<void(char *)> &write,
+                              char16_t block)
 {
     const qsizetype oldPosition = m_position;
     const qsizetype oldAnchor = m_anchor;
     const qsizetype cursor = m_document.writeLatin1Run(
-            selectionStart(), selectionEnd() - selectionStart(), length, write);
+            selectionStart(), selectionEnd() - selectionStart(), length, write, block);
     afterEdit(oldPosition, oldAnchor, cursor);
 }
 

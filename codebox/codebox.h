@@ -61,8 +61,10 @@ public:
     // behind the run, with no selection, and is scrolled into view.
     void insertRun(qsizetype length, const std::function<void(QChar *)> &write);
     // The same for a run of characters of at most U+00FF, which `write` writes one byte each:
-    // the box then keeps them in a byte each while its text allows.
-    void insertLatin1Run(qsizetype length, const std::function<void(char *)> &write);
+    // the box then keeps them in a byte each while its text allows. Or of ASCII and the block
+    // of 128 code points from `block` on, a byte from 0x80 standing for `block` + (byte - 0x80).
+    void insertLatin1Run(qsizetype length, const std::function<void(char *)> &write,
+                         char16_t block = TextStore::latin1Block);
 
     [[nodiscard]] qsizetype position() const { return m_position; }
     [[nodiscard]] qsizetype anchor() const { return m_anchor; }

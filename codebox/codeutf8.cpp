@@ -129,12 +129,14 @@ void encode(QStringView first, QStringView second, Out &out)
     }
 }
 
-// Bytes that are Latin-1 characters: no line separator, no surrogate, none above two bytes.
+// Bytes that stand for ASCII and the characters of one block: no surrogate, and the line
+// separator only where the block is the one that holds it.
 template<typename Out>
-void encode(QLatin1StringView first, QLatin1StringView second, Out &out)
+void encode(ByteView first, ByteView second, Out &out)
 {
-    for (const QLatin1StringView piece : { first, second }) {
-        const char *s = piece.data();
+    const char16_t block = first.block();
+    for (const ByteView piece : { first, second }) {
+        const char *s = piece.bytes().data();
         const qsizetype n = piece.size();
         for (qsizetype i = 0; i < n;) {
             if (const qsizetype run = asciiRun(s + i, n - i); run > 0) {
@@ -142,7 +144,8 @@ void encode(QLatin1StringView first, QLatin1StringView second, Out &out)
                 i += run;
                 continue;
             }
-            out.put(uchar(s[i++]));
+            const char32_t c = uchar(s[i++]) - 0x80 + block;
+            out.put(c == 0x2028 ? U'\n' : c);
         }
     }
 }

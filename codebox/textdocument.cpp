@@ -34,20 +34,6 @@ private:
     qsizetype m_delta = 0;
 };
 
-// Whether the text can be held one byte per character. No insertion at all, as a removal has,
-// comes as an empty view in UTF-8.
-bool fitsLatin1(QAnyStringView text)
-{
-    if (text.isEmpty())
-        return true;
-    return text.visit([](auto view) {
-        if constexpr (std::is_same_v<decltype(view), QStringView>)
-            return QtPrivate::isLatin1(view);
-        else
-            return std::is_same_v<decltype(view), QLatin1StringView>;
-    });
-}
-
 // An edit's insertion, which is never given as UTF-8.
 void insertInto(TextStore &store, qsizetype pos, QAnyStringView text)
 {
@@ -94,12 +80,12 @@ qsizetype TextDocument::replace(const std::vector<Replacement> &replacements, bo
     if (m_follower)
         m_follower->beforeChange();
     qsizetype added = 0;
-    bool latin1 = true;
+    char16_t needs = m_text.block();
     for (const Replacement &change : replacements) {
         added += change.insert.size();
-        latin1 = latin1 && fitsLatin1(change.insert);
+        needs = TextStore::blockFor(change.insert, needs);
     }
-    m_text.reserve(added, latin1);
+    m_text.reserve(added, needs != TextStore::needsUtf16);
     return edit(replacements, block, style);
 }
 
@@ -116,11 +102,11 @@ qsizetype TextDocument::writeRun(qsizetype pos, qsizetype removeLength, qsizetyp
 }
 
 qsizetype TextDocument::writeLatin1Run(qsizetype pos, qsizetype removeLength, qsizetype length,
-                                       const std::function<void(char *)> &write)
+                                       const std::function<void(char *)> &write, char16_t block)
 {
     if (m_follower)
         m_follower->beforeChange();
-    char *room = m_text.latin1InsertionRoom(pos, length);
+    char *room = m_text.latin1InsertionRoom(pos, length, block);
     write(room);
     return edit({ { pos, removeLength, QLatin1StringView(room, length) } }, true,
                 InsertStyle::Typed);
@@ -231,14 +217,14 @@ qsizetype TextDocument::applyStep(EditStep &step, bool undo)
             order.emplace_back(&command, command.insertion);
     }
     qsizetype added = 0;
-    bool latin1 = true;
+    char16_t needs = m_text.block();
     qsizetype runs = 4 * qsizetype(order.size()) + 4;
     for (const EditCommand &command : step.commands) {
         added += command.text.size();
-        latin1 = latin1 && fitsLatin1(command.text);
+        needs = TextStore::blockFor(command.text, needs);
         runs += qsizetype(command.origins.size());
     }
-    m_text.reserve(added, latin1);
+    m_text.reserve(added, needs != TextStore::needsUtf16);
     m_origins.reserve(runs);
     ChangedStretch changed;
     size_t done = 0;

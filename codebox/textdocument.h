@@ -54,9 +54,11 @@ public:
     // Returns the run's end, or -1 when nothing changed.
     qsizetype writeRun(qsizetype pos, qsizetype removeLength, qsizetype length,
                        const std::function<void(QChar *)> &write);
-    // The same for a run of characters of at most U+00FF, which `write` writes one byte each.
+    // The same for a run of characters of at most U+00FF, which `write` writes one byte each;
+    // or of ASCII and the block from `block` on, written as ByteView reads them.
     qsizetype writeLatin1Run(qsizetype pos, qsizetype removeLength, qsizetype length,
-                             const std::function<void(char *)> &write);
+                             const std::function<void(char *)> &write,
+                             char16_t block = TextStore::latin1Block);
 
     [[nodiscard]] bool canUndo() const { return m_history.canUndo(); }
     [[nodiscard]] bool canRedo() const { return m_history.canRedo(); }

@@ -3,23 +3,46 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace tagwell::ui {
 
 namespace {
 
-// Bytes widened to UTF-16 units; a loop the compiler turns into vector code.
-void widenInto(char16_t *out, const char *in, qsizetype n)
+// Bytes widened to UTF-16 units, those from 0x80 into `block`; a loop the compiler turns into
+// vector code.
+void widenInto(char16_t *out, const char *in, qsizetype n, char16_t block)
 {
-    for (qsizetype i = 0; i < n; ++i)
-        out[i] = uchar(in[i]);
+    const char16_t shift = char16_t(block - 0x80);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t b = uchar(in[i]);
+        out[i] = char16_t(b + (b < 0x80 ? 0 : shift));
+    }
 }
 
-// UTF-16 units that are all at most U+00FF, as bytes.
-void narrowInto(char *out, const char16_t *in, qsizetype n)
+// UTF-16 units that are all ASCII or in `block`, as bytes.
+void narrowInto(char *out, const char16_t *in, qsizetype n, char16_t block)
 {
-    for (qsizetype i = 0; i < n; ++i)
-        out[i] = char(in[i]);
+    const char16_t shift = char16_t(block - 0x80);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        out[i] = char(c < 0x80 ? c : c - shift);
+    }
+}
+
+bool hasHighBytes(QLatin1StringView bytes)
+{
+    return !QtPrivate::isAscii(bytes);
+}
+
+// The one block that holds `a`'s characters and `b`'s.
+char16_t joined(char16_t a, char16_t b)
+{
+    if (a == TextStore::asciiOnly)
+        return b;
+    if (b == TextStore::asciiOnly || a == b)
+        return a;
+    return TextStore::needsUtf16;
 }
 
 // How much room a grown buffer leaves beyond the text, so that typing does not grow it at
@@ -50,15 +73,53 @@ qsizetype findBackward(const Unit *data, qsizetype a, qsizetype b, Unit ch)
 
 } // namespace
 
+QString ByteView::toString() const
+{
+    QString out(size(), Qt::Uninitialized);
+    widenInto(reinterpret_cast<char16_t *>(out.data()), m_bytes.data(), size(), m_block);
+    return out;
+}
+
+char16_t TextStore::blockFor(QAnyStringView text, char16_t with)
+{
+    if (text.isEmpty() || with == needsUtf16)
+        return with;
+    return text.visit([with](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QLatin1StringView>) {
+            return hasHighBytes(view) ? joined(with, latin1Block) : with;
+        } else if constexpr (std::is_same_v<decltype(view), QStringView>) {
+            if (QtPrivate::isAscii(view))
+                return with;
+            if (QtPrivate::isLatin1(view))
+                return joined(with, latin1Block);
+            char16_t block = with;
+            for (const QChar ch : view) {
+                const char16_t c = ch.unicode();
+                if (c < 0x80)
+                    continue;
+                // Surrogates are halves of characters, which a byte cannot stand for.
+                if (ch.isSurrogate())
+                    return needsUtf16;
+                block = joined(block, char16_t(c & 0xFF80));
+                if (block == needsUtf16)
+                    return block;
+            }
+            return block;
+        } else {
+            return needsUtf16; // UTF-8 is not inserted
+        }
+    });
+}
+
 QString TextStore::mid(qsizetype pos, qsizetype length) const
 {
     QString out(length, Qt::Uninitialized);
     char16_t *dst = reinterpret_cast<char16_t *>(out.data());
     const qsizetype before = std::clamp(m_gapStart - pos, qsizetype(0), length);
     const qsizetype after = pos + before + gapLength();
-    if (isLatin1()) {
-        widenInto(dst, m_bytes.data() + pos, before);
-        widenInto(dst + before, m_bytes.data() + after, length - before);
+    if (isOneByte()) {
+        widenInto(dst, m_bytes.data() + pos, before, m_block);
+        widenInto(dst + before, m_bytes.data() + after, length - before, m_block);
         return out;
     }
     if (before > 0)
@@ -74,10 +135,11 @@ TextStore::Pieces TextStore::pieces(qsizetype pos, qsizetype length) const
     const qsizetype before = std::clamp(m_gapStart - pos, qsizetype(0), length);
     const qsizetype after = pos + before + gapLength();
     Pieces pieces;
-    pieces.latin1 = isLatin1();
-    if (pieces.latin1) {
-        pieces.bytes = { QLatin1StringView(m_bytes.data() + pos, before),
-                         QLatin1StringView(m_bytes.data() + after, length - before) };
+    pieces.oneByte = isOneByte();
+    if (pieces.oneByte) {
+        pieces.bytes = { ByteView(QLatin1StringView(m_bytes.data() + pos, before), m_block),
+                         ByteView(QLatin1StringView(m_bytes.data() + after, length - before),
+                                  m_block) };
     } else {
         pieces.units = { QStringView(m_units.data() + pos, before),
                          QStringView(m_units.data() + after, length - before) };
@@ -85,14 +147,27 @@ TextStore::Pieces TextStore::pieces(qsizetype pos, qsizetype length) const
     return pieces;
 }
 
+namespace {
+
+// The byte that stands for `ch` in bytes of `block`, or -1 where none does.
+int byteFor(char16_t ch, char16_t block)
+{
+    if (ch < 0x80)
+        return ch;
+    return block != TextStore::asciiOnly && (ch & 0xFF80) == block ? ch - block + 0x80 : -1;
+}
+
+} // namespace
+
 qsizetype TextStore::indexOf(char16_t ch, qsizetype from, qsizetype to) const
 {
-    if (isLatin1() && ch > 0xFF)
+    const int byte = isOneByte() ? byteFor(ch, m_block) : 0;
+    if (byte < 0)
         return -1;
     const qsizetype shift = gapLength();
     const auto search = [&](qsizetype a, qsizetype b, qsizetype s) {
-        const qsizetype hit = isLatin1() ? findForward(m_bytes.data(), a + s, b + s, char(ch))
-                                         : findForward(m_units.data(), a + s, b + s, ch);
+        const qsizetype hit = isOneByte() ? findForward(m_bytes.data(), a + s, b + s, char(byte))
+                                          : findForward(m_units.data(), a + s, b + s, ch);
         return hit < 0 ? hit : hit - s;
     };
     const qsizetype first = search(from, std::min(to, m_gapStart), 0);
@@ -103,11 +178,12 @@ qsizetype TextStore::indexOf(char16_t ch, qsizetype from, qsizetype to) const
 
 qsizetype TextStore::lastIndexOf(char16_t ch, qsizetype from, qsizetype to) const
 {
-    if (from >= to || (isLatin1() && ch > 0xFF))
+    const int byte = isOneByte() ? byteFor(ch, m_block) : 0;
+    if (from >= to || byte < 0)
         return -1;
     const auto search = [&](qsizetype a, qsizetype b, qsizetype s) {
-        const qsizetype hit = isLatin1() ? findBackward(m_bytes.data(), a + s, b + s, char(ch))
-                                         : findBackward(m_units.data(), a + s, b + s, ch);
+        const qsizetype hit = isOneByte() ? findBackward(m_bytes.data(), a + s, b + s, char(byte))
+                                          : findBackward(m_units.data(), a + s, b + s, ch);
         return hit < 0 ? hit : hit - s;
     };
     if (to > m_gapStart) {
@@ -123,9 +199,9 @@ void TextStore::moveGap(qsizetype pos)
     if (pos == m_gapStart)
         return;
     // Either buffer: the bytes moved are the characters between the gap and `pos`.
-    const size_t unit = isLatin1() ? 1 : sizeof(char16_t);
-    auto *data = isLatin1() ? reinterpret_cast<unsigned char *>(m_bytes.data())
-                            : reinterpret_cast<unsigned char *>(m_units.data());
+    const size_t unit = isOneByte() ? 1 : sizeof(char16_t);
+    auto *data = isOneByte() ? reinterpret_cast<unsigned char *>(m_bytes.data())
+                             : reinterpret_cast<unsigned char *>(m_units.data());
     if (pos < m_gapStart) {
         const qsizetype count = m_gapStart - pos;
         std::memmove(data + size_t(m_gapEnd - count) * unit, data + size_t(pos) * unit,
@@ -153,7 +229,7 @@ void TextStore::reserveGap(qsizetype length)
         std::copy(buffer.begin() + m_gapEnd, buffer.end(), grown.begin() + m_gapStart + gap);
         buffer.swap(grown);
     };
-    if (isLatin1())
+    if (isOneByte())
         grow(m_bytes);
     else
         grow(m_units);
@@ -170,14 +246,15 @@ void TextStore::widen(qsizetype pos, qsizetype length)
     std::vector<char16_t> units(size_t(used + gap));
     const char *bytes = m_bytes.data();
     const qsizetype tail = m_gapEnd; // where the text after the gap starts in the bytes
+    const char16_t block = m_block;
     if (pos <= m_gapStart) {
-        widenInto(units.data(), bytes, pos);
-        widenInto(units.data() + pos + gap, bytes + pos, m_gapStart - pos);
-        widenInto(units.data() + m_gapStart + gap, bytes + tail, used - m_gapStart);
+        widenInto(units.data(), bytes, pos, block);
+        widenInto(units.data() + pos + gap, bytes + pos, m_gapStart - pos, block);
+        widenInto(units.data() + m_gapStart + gap, bytes + tail, used - m_gapStart, block);
     } else {
-        widenInto(units.data(), bytes, m_gapStart);
-        widenInto(units.data() + m_gapStart, bytes + tail, pos - m_gapStart);
-        widenInto(units.data() + pos + gap, bytes + tail + pos - m_gapStart, used - pos);
+        widenInto(units.data(), bytes, m_gapStart, block);
+        widenInto(units.data() + m_gapStart, bytes + tail, pos - m_gapStart, block);
+        widenInto(units.data() + pos + gap, bytes + tail + pos - m_gapStart, used - pos, block);
     }
     m_units.swap(units);
     std::vector<char>().swap(m_bytes);
@@ -188,7 +265,7 @@ void TextStore::widen(qsizetype pos, qsizetype length)
 
 QChar *TextStore::insertionRoom(qsizetype pos, qsizetype length)
 {
-    if (isLatin1()) {
+    if (isOneByte()) {
         widen(pos, length);
     } else {
         moveGap(pos);
@@ -197,18 +274,23 @@ QChar *TextStore::insertionRoom(qsizetype pos, qsizetype length)
     return reinterpret_cast<QChar *>(m_units.data() + m_gapStart);
 }
 
-char *TextStore::latin1InsertionRoom(qsizetype pos, qsizetype length)
+char *TextStore::latin1InsertionRoom(qsizetype pos, qsizetype length, char16_t block)
 {
-    moveGap(pos);
-    reserveGap(length);
-    if (isLatin1())
+    m_roomBlock = block;
+    if (isOneByte() && joined(m_block, block) == needsUtf16) {
+        widen(pos, length);
+    } else {
+        moveGap(pos);
+        reserveGap(length);
+    }
+    if (isOneByte())
         return m_bytes.data() + m_gapStart;
     return reinterpret_cast<char *>(m_units.data() + m_gapStart) + length;
 }
 
-void TextStore::reserve(qsizetype length, bool latin1)
+void TextStore::reserve(qsizetype length, bool oneByte)
 {
-    if (!latin1 && isLatin1())
+    if (!oneByte && isOneByte())
         widen(m_gapStart, length);
     else
         reserveGap(length);
@@ -218,12 +300,14 @@ void TextStore::insert(qsizetype pos, QStringView text)
 {
     if (text.isEmpty())
         return;
-    if (isLatin1() && !QtPrivate::isLatin1(text))
+    const char16_t block = isOneByte() ? blockFor(text, m_block) : needsUtf16;
+    if (isOneByte() && block == needsUtf16)
         widen(pos, text.size());
     moveGap(pos);
     reserveGap(text.size());
-    if (isLatin1()) {
-        narrowInto(m_bytes.data() + m_gapStart, text.utf16(), text.size());
+    if (isOneByte()) {
+        m_block = block;
+        narrowInto(m_bytes.data() + m_gapStart, text.utf16(), text.size(), block);
     } else {
         char16_t *room = m_units.data() + m_gapStart;
         if (text.utf16() != room)
@@ -232,29 +316,46 @@ void TextStore::insert(qsizetype pos, QStringView text)
     m_gapStart += text.size();
 }
 
+void TextStore::takeBlock(qsizetype pos, QLatin1StringView bytes, char16_t block)
+{
+    if (m_block == block || !hasHighBytes(bytes))
+        return;
+    if (m_block == asciiOnly)
+        m_block = block;
+    else
+        widen(pos, bytes.size());
+}
+
 void TextStore::insert(qsizetype pos, QLatin1StringView text)
 {
     if (text.isEmpty())
         return;
-    moveGap(pos);
-    reserveGap(text.size());
     const qsizetype n = text.size();
-    if (isLatin1()) {
-        char *room = m_bytes.data() + m_gapStart;
-        if (text.data() != room)
-            std::memcpy(room, text.data(), size_t(n));
-    } else if (char16_t *room = m_units.data() + m_gapStart;
-               text.data() == reinterpret_cast<const char *>(room) + n) {
+    // Bytes written in the room given for them stand for characters of that room's block.
+    const char *room = isOneByte()
+            ? m_bytes.data() + m_gapStart
+            : reinterpret_cast<const char *>(m_units.data() + m_gapStart) + n;
+    const char16_t block = pos == m_gapStart && text.data() == room ? m_roomBlock : latin1Block;
+    if (isOneByte())
+        takeBlock(pos, text, block);
+    moveGap(pos);
+    reserveGap(n);
+    if (isOneByte()) {
+        char *at = m_bytes.data() + m_gapStart;
+        if (text.data() != at)
+            std::memcpy(at, text.data(), size_t(n));
+    } else if (char16_t *units = m_units.data() + m_gapStart;
+               text.data() == reinterpret_cast<const char *>(units) + n) {
         // Bytes in the second half of their own room: widened front to back, a stretch at a
         // time through a copy, as each stretch's units reach over bytes still to be read.
         char stretch[4096];
         for (qsizetype i = 0; i < n; i += qsizetype(sizeof stretch)) {
             const qsizetype count = std::min(n - i, qsizetype(sizeof stretch));
             std::memcpy(stretch, text.data() + i, size_t(count));
-            widenInto(room + i, stretch, count);
+            widenInto(units + i, stretch, count, block);
         }
     } else {
-        widenInto(m_units.data() + m_gapStart, text.data(), n);
+        widenInto(m_units.data() + m_gapStart, text.data(), n, block);
     }
     m_gapStart += n;
 }
@@ -265,6 +366,8 @@ void TextStore::remove(qsizetype pos, qsizetype length)
         return;
     moveGap(pos);
     m_gapEnd += length;
+    if (isEmpty() && isOneByte())
+        m_block = asciiOnly;
 }
 
 void TextStore::clear()
@@ -272,6 +375,7 @@ void TextStore::clear()
     std::vector<char>().swap(m_bytes);
     std::vector<char16_t>().swap(m_units);
     m_capacity = m_gapStart = m_gapEnd = 0;
+    m_block = asciiOnly;
 }
 
 } // namespace tagwell::ui

@@ -33,14 +33,50 @@ qint64 generatedLength(const NameList &names, QStringView fileLocation, qint16 b
 
 namespace {
 
+// A character that is ASCII or lies in the block from `block` on, as one byte.
+char inBlock(char16_t c, char16_t block)
+{
+    return char(c < 0x80 ? c : c - block + 0x80);
+}
+
+// The name made safe, as encodeFileName() makes it, in `encoded`.
+QStringView encodedName(QStringView name, QString &encoded)
+{
+    encoded.resize(encodedFileNameLength(name));
+    [[maybe_unused]] const QChar *end = writeEncodedFileName(encoded.data(), name);
+    Q_ASSERT(end == encoded.constData() + encoded.size());
+    return encoded;
+}
+
+// No character beyond ASCII so far, which goes with any block.
+constexpr char16_t asciiOnly = 1;
+
+// Joins the block of `text`'s characters beyond ASCII to `block`: 0 where they need another.
+char16_t joinBlock(char16_t block, QStringView text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            continue;
+        // Surrogates are halves of characters, which a byte cannot stand for.
+        if (ch.isSurrogate())
+            return 0;
+        const char16_t own = ch.unicode() & 0xFF80;
+        if (block != own && block != asciiOnly)
+            return 0;
+        block = own;
+    }
+    return block;
+}
+
 template<typename Out>
-Out *writeRun(Out *out, const NameList &names, QStringView fileLocation, qint16 breakNumber)
+Out *writeRun(Out *out, const NameList &names, QStringView fileLocation, qint16 breakNumber,
+              char16_t block = 0x80)
 {
     const qsizetype step = breakStep(breakNumber);
-    const auto put = [&out](QStringView part) {
+    const auto put = [&out, block](QStringView part) {
         if constexpr (std::is_same_v<Out, char>) {
             for (const QChar c : part)
-                *out++ = char(c.unicode());
+                *out++ = inBlock(c.unicode(), block);
         } else {
             std::copy(part.begin(), part.end(), out);
             out += part.size();
@@ -52,12 +88,16 @@ Out *writeRun(Out *out, const NameList &names, QStringView fileLocation, qint16 
     };
     qsizetype nextBreak = step;
     QString scratch;
+    QString encoded;
     for (qsizetype i = 0; i < names.size(); ++i) {
         putLatin1(tagOpening);
         put(fileLocation);
-        if constexpr (std::is_same_v<Out, char>)
-            out = writeEncodedFileNameLatin1(out, names.text(i, scratch));
-        else
+        if constexpr (std::is_same_v<Out, char>) {
+            if (block == 0x80)
+                out = writeEncodedFileNameLatin1(out, names.text(i, scratch));
+            else
+                put(encodedName(names.text(i, scratch), encoded));
+        } else
             out = writeEncodedFileName(out, names.text(i, scratch));
         if (i == nextBreak) {
             putLatin1(tagBreakTail);
@@ -93,6 +133,27 @@ char *writeTagsLatin1(char *out, const NameList &names, QStringView fileLocation
 {
     Q_ASSERT(generatedIsLatin1(names, fileLocation));
     return writeRun(out, names, fileLocation, breakNumber);
+}
+
+char16_t generatedBlock(const NameList &names, QStringView fileLocation)
+{
+    char16_t block = joinBlock(asciiOnly, fileLocation);
+    QString scratch;
+    QString encoded;
+    for (qsizetype i = 0; i < names.size() && block != 0; ++i) {
+        const QStringView name = names.text(i, scratch);
+        // ASCII is written as ASCII.
+        if (!QtPrivate::isAscii(name))
+            block = joinBlock(block, encodedName(name, encoded));
+    }
+    return block == asciiOnly ? 0x80 : block;
+}
+
+char *writeTagsInBlock(char *out, const NameList &names, QStringView fileLocation,
+                       qint16 breakNumber, char16_t block)
+{
+    Q_ASSERT(block != 0 && generatedBlock(names, fileLocation) == block);
+    return writeRun(out, names, fileLocation, breakNumber, block);
 }
 
 QString generateTags(const NameList &names, QStringView fileLocation, qint16 breakNumber)

@@ -31,4 +31,12 @@ QChar *writeTags(QChar *out, const NameList &names, QStringView fileLocation, qi
 char *writeTagsLatin1(char *out, const NameList &names, QStringView fileLocation,
                       qint16 breakNumber);
 
+// The block of 128 code points that every character beyond ASCII of what generateTags() gives
+// lies in (Cyrillic's 0x400, Devanagari's 0x900...; 0x80 for Latin-1 or for none), or 0 where
+// no one block holds them. writeTagsInBlock() then writes it one byte each, a character c from
+// 0x80 on as the byte c - block + 0x80.
+[[nodiscard]] char16_t generatedBlock(const NameList &names, QStringView fileLocation);
+char *writeTagsInBlock(char *out, const NameList &names, QStringView fileLocation,
+                       qint16 breakNumber, char16_t block);
+
 } // namespace tagwell

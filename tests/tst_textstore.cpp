@@ -30,7 +30,7 @@ namespace {
 QString fromPieces(const TextStore &store, qsizetype pos, qsizetype length)
 {
     const TextStore::Pieces pieces = store.pieces(pos, length);
-    if (pieces.latin1 != store.isLatin1())
+    if (pieces.oneByte != store.isOneByte())
         return QStringLiteral("<pieces in the wrong form>");
     return pieces.visit(
             [](auto first, auto second) { return first.toString() + second.toString(); });

@@ -337,6 +337,16 @@ void Form1::printCode()
                     writeTagsLatin1(out, names, texts.fileLocation, breakNumber);
             Q_ASSERT(end == out + length);
         });
+    } else if (const char16_t block = generatedBlock(names, texts.fileLocation); block != 0) {
+        // Names of one script beyond Latin-1, Cyrillic or Greek say: a byte a character too.
+        Text1->insertLatin1Run(
+                length,
+                [&](char *out) {
+                    [[maybe_unused]] const char *end =
+                            writeTagsInBlock(out, names, texts.fileLocation, breakNumber, block);
+                    Q_ASSERT(end == out + length);
+                },
+                block);
     } else {
         Text1->insertRun(length, [&](QChar *out) {
             [[maybe_unused]] const QChar *end =
