@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The code as the clipboard is given it: UTF-8 written straight from the gap buffer, wherever the
-// gap lies, against QString::toUtf8() of the text as the code box gives it.
+// gap lies and in whichever form the text is held, against QString::toUtf8() of the text as the
+// code box gives it.
 #include "codeutf8.h"
 #include "textstore.h"
 
@@ -24,10 +25,12 @@ TextStore storeWithGap(const QString &text, qsizetype gap, bool bytes)
 {
     TextStore store;
     store.insert(0, text);
-    if (bytes)
-        (void)store.latin1InsertionRoom(gap, 0);
-    else
+    if (bytes) {
+        store.insert(gap, u"X");
+        store.remove(gap, 1);
+    } else {
         (void)store.insertionRoom(gap, 0);
+    }
     return store;
 }
 
@@ -51,6 +54,13 @@ void TestCodeUtf8::asToUtf8_data()
     QTest::newRow("ASCII tags") << QStringLiteral(R"(<IMG SRC="a.gif" > <IMG SRC="b.gif" >)");
     QTest::newRow("Latin-1 between ASCII runs")
             << QStringLiteral("\u0080abcdefghij\u00E9t\u00E9 \u00FF\u00A0klmnopqrstuvw\u00C0");
+    QTest::newRow("Cyrillic between ASCII runs, both ends of its block")
+            << QStringLiteral("<IMG SRC=\"\u043A\u0430\u0440\u0442\u0438\u043D\u043A\u0430 "
+                              "0000001.gif\" > \u0400\u047Fabcdefghijk\u0451");
+    QTest::newRow("Devanagari, three bytes each") << QStringLiteral("\u091A\u093Fabcdefghij\u0924");
+    // The block that holds the line separator, beside punctuation of its own.
+    QTest::newRow("a line separator among dashes")
+            << QStringLiteral("one\u2014two\u2028three\u2013\u2028");
     QTest::newRow("two and three bytes: Latin, Cyrillic, CJK")
             << QStringLiteral("<IMG SRC=\"é картинка 画像.gif\" >\u00A0x");
     QTest::newRow("outside the BMP, between ASCII runs")
@@ -69,14 +79,14 @@ void TestCodeUtf8::asToUtf8()
     QFETCH(const QString, text);
     // Every place of the gap and every stretch: the gap may split a surrogate pair, a run of
     // ASCII, or fall at either end of the stretch. Text of Latin-1 is read in both of the
-    // store's forms, in bytes and in UTF-16.
-    const bool latin1 = QtPrivate::isLatin1(text);
+    // store's forms, in bytes and in UTF-16, as is text of one block beyond ASCII.
+    const bool oneBlock = TextStore::blockFor(text) != TextStore::needsUtf16;
     for (const bool bytes : { false, true }) {
-        if (bytes && !latin1)
+        if (bytes && !oneBlock)
             continue;
         for (qsizetype gap = 0; gap <= text.size(); ++gap) {
             const TextStore store = storeWithGap(text, gap, bytes);
-            QCOMPARE(store.isLatin1(), bytes);
+            QCOMPARE(store.isOneByte(), bytes);
             for (qsizetype from = 0; from <= text.size(); ++from) {
                 for (qsizetype to = from; to <= text.size(); ++to) {
                     const QByteArray utf8 = tagwell::ui::codeUtf8(store, from, to);

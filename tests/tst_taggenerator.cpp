@@ -52,6 +52,8 @@ private slots:
     void lengthIsExact();
     void latin1FormIsTheSame_data();
     void latin1FormIsTheSame();
+    void blockFormIsTheSame_data();
+    void blockFormIsTheSame();
     void streamGivesTheSameBytes_data();
     void streamGivesTheSameBytes();
     void streamKeepsTheLocationsBytes();
@@ -192,6 +194,55 @@ void TestTagGenerator::latin1FormIsTheSame()
     const char *end = writeTagsLatin1(bytes.data(), names, location, 2);
     QCOMPARE(end, bytes.constData() + bytes.size());
     QCOMPARE(QString::fromLatin1(bytes), tags);
+}
+
+void TestTagGenerator::blockFormIsTheSame_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("block");
+
+    QTest::newRow("ASCII") << numberedNames(3) << "img/" << 0x80;
+    QTest::newRow("Latin-1") << QStringList{ "caf\u00E9.gif", "\u00FF.gif" } << "" << 0x80;
+    QTest::newRow("Cyrillic names, both ends of the block")
+            << QStringList{ "\u043A\u0430\u0440.gif", "\u0400\u047F.gif", "a.gif" } << "img/"
+            << 0x400;
+    QTest::newRow("Cyrillic location, ASCII names")
+            << numberedNames(2) << "\u0444\u043E\u0442\u043E/" << 0x400;
+    QTest::newRow("Devanagari") << QStringList{ "\u091A\u093F\u0924\u094D\u0930.gif" } << ""
+                                << 0x900;
+    // Escaped as ASCII, so they need no block.
+    QTest::newRow("Greek names, hidden characters escaped")
+            << QStringList{ "\u03B1\u03B2.gif", "b\u2028\u2029.gif", decodeFileName("\xFF.gif") }
+            << "" << 0x380;
+    QTest::newRow("Cyrillic and Latin-1") << QStringList{ "\u043A.gif", "\u00E9.gif" } << "" << 0;
+    QTest::newRow("Latin-1, then Cyrillic") << QStringList{ "\u00E9.gif", "\u043A.gif" } << "" << 0;
+    QTest::newRow("Cyrillic names, Greek location")
+            << QStringList{ "\u043A.gif" } << "\u03B1/" << 0;
+    // U+0480 is the first character of the next block.
+    QTest::newRow("two blocks of Cyrillic") << QStringList{ "\u047F\u0480.gif" } << "" << 0;
+    QTest::newRow("outside the BMP") << QStringList{ "\U0001F600.gif" } << "" << 0;
+}
+
+// The one block that holds the tags' characters beyond ASCII is found, and the one-byte writer
+// writes, byte for byte, what the UTF-16 one writes.
+void TestTagGenerator::blockFormIsTheSame()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, location);
+    QFETCH(int, block);
+    const NameList names(texts);
+    const QString tags = generateTags(names, location, 1);
+    QCOMPARE(int(generatedBlock(names, location)), block);
+    if (block == 0)
+        return;
+    QByteArray bytes(tags.size(), Qt::Uninitialized);
+    const char *end = writeTagsInBlock(bytes.data(), names, location, 1, char16_t(block));
+    QCOMPARE(end, bytes.constData() + bytes.size());
+    QString read;
+    for (const char b : bytes)
+        read.append(QChar(uchar(b) < 0x80 ? uchar(b) : uchar(b) - 0x80 + block));
+    QCOMPARE(read, tags);
 }
 
 void TestTagGenerator::streamGivesTheSameBytes_data()

@@ -22,6 +22,9 @@ private slots:
     void writesInPlace();
     void searchesAcrossTheGap_data();
     void searchesAcrossTheGap();
+    void keepsOneBlockInBytes_data();
+    void keepsOneBlockInBytes();
+    void forgetsTheBlockOnceEmpty();
 };
 
 namespace {
@@ -287,6 +290,147 @@ void TestTextStore::searchesAcrossTheGap()
             QCOMPARE(store.lastIndexOf(u'\u010A', from, to), qsizetype(-1));
         }
     }
+}
+
+void TestTextStore::keepsOneBlockInBytes_data()
+{
+    // The text to start with, where the last edit left the gap, where the new text goes and how
+    // (inserted, or written one byte each in room for the given block), and whether the text is
+    // held one byte a character after it.
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<qsizetype>("gapAt");
+    QTest::addColumn<qsizetype>("insertAt");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<int>("roomBlock"); // 0: inserted as UTF-16
+    QTest::addColumn<bool>("oneByte");
+    // Both ends of the block, the first byte from 0x80 and the last.
+    const QString cyrillic =
+            QStringLiteral("\u0430\u0431\u0432\nabc\u0400de\u047F\nfgh\u0451ijklmnop\u043A"
+                           "\u0430\u0440\u0442qrstuvwxyz01");
+    const QString ascii = QStringLiteral("abc\ndefgh\nijk\nlmnopqrstuvwxyz0123456789!");
+    const QString latin1 =
+            QStringLiteral("abc\u00E9\ndefgh\u00FF\nijk\nlmnopqrs\u0080tuvwxyz01234567");
+    const QString more = QStringLiteral("\u0436\u0401x\u044F");
+    QTest::newRow("Cyrillic at the start, the gap at the end")
+            << cyrillic << qsizetype(40) << qsizetype(0) << more << 0 << true;
+    QTest::newRow("Cyrillic in the middle, the gap before it")
+            << cyrillic << qsizetype(3) << qsizetype(20) << more << 0 << true;
+    QTest::newRow("Cyrillic at the end, the gap at the start")
+            << cyrillic << qsizetype(0) << qsizetype(40) << more << 0 << true;
+    QTest::newRow("Cyrillic in the gap")
+            << cyrillic << qsizetype(17) << qsizetype(17) << more << 0 << true;
+    QTest::newRow("Cyrillic written in its room, in the gap")
+            << cyrillic << qsizetype(12) << qsizetype(12) << more << 0x400 << true;
+    QTest::newRow("Cyrillic written in its room, the gap after it")
+            << cyrillic << qsizetype(30) << qsizetype(5) << more << 0x400 << true;
+    QTest::newRow("Cyrillic into ASCII")
+            << ascii << qsizetype(9) << qsizetype(20) << more << 0 << true;
+    QTest::newRow("Cyrillic written into ASCII")
+            << ascii << qsizetype(33) << qsizetype(2) << more << 0x400 << true;
+    // Characters outside the block: the text turns into UTF-16, exact.
+    QTest::newRow("U+0480, the next block, at the start")
+            << cyrillic << qsizetype(40) << qsizetype(0) << QStringLiteral("\u0480") << 0 << false;
+    QTest::newRow("Latin-1 in the middle")
+            << cyrillic << qsizetype(3) << qsizetype(20) << QStringLiteral("\u00E9") << 0 << false;
+    QTest::newRow("Greek at the end") << cyrillic << qsizetype(0) << qsizetype(40)
+                                      << QStringLiteral("\u03B1x\u0430") << 0 << false;
+    QTest::newRow("a line separator in the gap")
+            << cyrillic << qsizetype(17) << qsizetype(17) << QStringLiteral("\u2028") << 0 << false;
+    QTest::newRow("a surrogate pair in the middle") << cyrillic << qsizetype(33) << qsizetype(20)
+                                                    << QStringLiteral("\U0001F600") << 0 << false;
+    QTest::newRow("Latin-1 written in its room")
+            << cyrillic << qsizetype(5) << qsizetype(30) << QStringLiteral("\u00E9\u00FFz") << 0x80
+            << false;
+    QTest::newRow("Greek written in its room") << cyrillic << qsizetype(30) << qsizetype(5)
+                                               << QStringLiteral("\u03B1\u03C9") << 0x380 << false;
+    QTest::newRow("Cyrillic into Latin-1")
+            << latin1 << qsizetype(3) << qsizetype(20) << more << 0 << false;
+    QTest::newRow("Cyrillic written into Latin-1")
+            << latin1 << qsizetype(20) << qsizetype(3) << more << 0x400 << false;
+}
+
+// Text whose characters beyond ASCII lie in one block of 128 is held a byte each and reads
+// back exact, in every way, on either side of the gap; a character from outside the block
+// turns it into UTF-16 just as exact.
+void TestTextStore::keepsOneBlockInBytes()
+{
+    QFETCH(const QString, initial);
+    QFETCH(const qsizetype, gapAt);
+    QFETCH(const qsizetype, insertAt);
+    QFETCH(const QString, added);
+    QFETCH(const int, roomBlock);
+    QFETCH(const bool, oneByte);
+    QCOMPARE(initial.size(), qsizetype(40));
+    TextStore store;
+    store.insert(0, initial);
+    store.insert(gapAt, u"X");
+    store.remove(gapAt, 1);
+    QVERIFY(store.isOneByte() || QtPrivate::isLatin1(initial));
+    compareWith(store, initial);
+
+    if (roomBlock != 0) {
+        char *room = store.latin1InsertionRoom(insertAt, added.size(), char16_t(roomBlock));
+        for (qsizetype i = 0; i < added.size(); ++i) {
+            const char16_t c = added.at(i).unicode();
+            room[i] = char(c < 0x80 ? c : c - roomBlock + 0x80);
+        }
+        store.insert(insertAt, QLatin1StringView(room, added.size()));
+    } else {
+        store.insert(insertAt, added);
+    }
+    QString reference = initial;
+    reference.insert(insertAt, added);
+    QCOMPARE(store.isOneByte(), oneByte);
+    QCOMPARE(store.block(), oneByte ? char16_t(0x400) : TextStore::needsUtf16);
+    compareWith(store, reference);
+
+    // Searches across the gap, for characters in the block and for those whose low byte they
+    // share in other blocks, which bytes must not be taken for.
+    for (const char16_t ch : { u'\n', u'\u0430', u'\u0400', u'\u047F', u'\u0080', u'\u00B0',
+                               u'\u0380', u'\u2028', u'\u00E9', u'\u03B1', u'\u0130' }) {
+        QCOMPARE(store.indexOf(ch, 0, store.size()), reference.indexOf(QChar(ch)));
+        QCOMPARE(store.lastIndexOf(ch, 0, store.size()), reference.lastIndexOf(QChar(ch)));
+        const qsizetype within = reference.mid(10, 20).indexOf(QChar(ch));
+        QCOMPARE(store.indexOf(ch, 10, 30), within < 0 ? -1 : 10 + within);
+    }
+
+    // Edits after it, on either side: removals, and Cyrillic again.
+    const qsizetype after = insertAt + added.size();
+    const qsizetype removed = std::min<qsizetype>(3, reference.size() - after);
+    store.remove(after, removed);
+    reference.remove(after, removed);
+    store.remove(0, 2);
+    reference.remove(0, 2);
+    store.insert(reference.size(), u"\u0447z");
+    reference.append(u"\u0447z");
+    QCOMPARE(store.isOneByte(), oneByte);
+    compareWith(store, reference);
+}
+
+// Emptied, the text takes whichever block comes next; until then it keeps the one it had, even
+// once no character of it is left.
+void TestTextStore::forgetsTheBlockOnceEmpty()
+{
+    TextStore store;
+    store.insert(0, u"ab\u0430");
+    QCOMPARE(store.block(), char16_t(0x400));
+    QVERIFY(!store.isLatin1());
+    store.remove(2, 1);
+    store.insert(2, u"\u03B1");
+    QVERIFY(!store.isOneByte());
+    QCOMPARE(store.text(), QStringLiteral("ab\u03B1"));
+
+    store.clear();
+    store.insert(0, u"\u03B1b");
+    QCOMPARE(store.block(), char16_t(0x380));
+    store.remove(0, 2);
+    store.insert(0, u"\u0436");
+    QCOMPARE(store.block(), char16_t(0x400));
+    QCOMPARE(store.text(), QStringLiteral("\u0436"));
+    store.remove(0, 1);
+    store.insert(0, u"\u00E9");
+    QVERIFY(store.isLatin1());
+    QCOMPARE(store.text(), QStringLiteral("\u00E9"));
 }
 
 QTEST_GUILESS_MAIN(TestTextStore)
