@@ -34,6 +34,8 @@ private slots:
     void runIsOneStepWithoutACopy();
     void keepsLatin1InBytes_data();
     void keepsLatin1InBytes();
+    void keepsOneBlockInBytes_data();
+    void keepsOneBlockInBytes();
     void reportsEachChange();
 };
 
@@ -185,6 +187,69 @@ void TestEditHistory::keepsLatin1InBytes()
     QCOMPARE(document.text().isLatin1(), latin1);
     QCOMPARE(document.undo(), qsizetype(1));
     QCOMPARE(document.text().text(), reference.remove(1, run.size()));
+}
+
+void TestEditHistory::keepsOneBlockInBytes_data()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<std::vector<Edit>>("edits");
+    // Whether the text is held a byte a character after the edits, after undoing and redoing
+    // them, and after a run of Cyrillic written in.
+    QTest::addColumn<bool>("oneByte");
+
+    QTest::newRow("typing and deleting Cyrillic")
+            << QStringLiteral("ab\u043A")
+            << std::vector<Edit>{ { 3, 0, "\u0436" }, { 1, 1, {} }, { 0, 0, "\u0401x" } } << true;
+    QTest::newRow("a selection replaced with Cyrillic and a line end")
+            << QStringLiteral("one\ntwo") << std::vector<Edit>{ { 1, 4, "\u0430\n", true } }
+            << true;
+    QTest::newRow("Greek typed into Cyrillic")
+            << QStringLiteral("\u043A") << std::vector<Edit>{ { 1, 0, "\u03B1" } } << false;
+    QTest::newRow("Latin-1 typed into Cyrillic")
+            << QStringLiteral("\u043A") << std::vector<Edit>{ { 0, 0, "\u00E9" } } << false;
+}
+
+// Typing, undo and redo of text of one block keep it in bytes; a character of another block
+// turns it into UTF-16, and either reads back exact.
+void TestEditHistory::keepsOneBlockInBytes()
+{
+    QFETCH(const QString, initial);
+    QFETCH(const std::vector<Edit>, edits);
+    QFETCH(const bool, oneByte);
+    TextDocument document;
+    document.setText(initial);
+    QVERIFY(document.text().isOneByte());
+    QString reference = initial;
+    for (const Edit &edit : edits) {
+        const QAnyStringView insert = edit.insert.isEmpty() ? QAnyStringView() : edit.insert;
+        QVERIFY(document.replace({ { edit.pos, edit.removeLength, insert } }, edit.block) >= 0);
+        reference.remove(edit.pos, edit.removeLength).insert(edit.pos, edit.insert);
+    }
+    QCOMPARE(document.text().text(), reference);
+    QCOMPARE(document.text().isOneByte(), oneByte);
+    while (document.canUndo())
+        QVERIFY(document.undo() >= 0);
+    QCOMPARE(document.text().text(), initial);
+    while (document.canRedo())
+        QVERIFY(document.redo() >= 0);
+    QCOMPARE(document.text().text(), reference);
+    QCOMPARE(document.text().isOneByte(), oneByte);
+
+    // "<IMG SRC="картинка.gif" > ", a byte a character.
+    const QString tag =
+            QStringLiteral("<IMG SRC=\"\u043A\u0430\u0440\u0442\u0438\u043D\u043A\u0430.gif\" > ");
+    QCOMPARE(document.writeLatin1Run(
+                     1, 0, tag.size(),
+                     [&](char *out) {
+                         for (const QChar c : tag)
+                             *out++ = char(c.unicode() < 0x80 ? c.unicode() : c.unicode() - 0x380);
+                     },
+                     0x400),
+             1 + tag.size());
+    QCOMPARE(document.text().text(), reference.insert(1, tag));
+    QCOMPARE(document.text().isOneByte(), oneByte);
+    QCOMPARE(document.undo(), qsizetype(1));
+    QCOMPARE(document.text().text(), reference.remove(1, tag.size()));
 }
 
 void TestEditHistory::reportsEachChange()

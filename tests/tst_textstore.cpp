@@ -301,7 +301,7 @@ void TestTextStore::keepsOneBlockInBytes_data()
     QTest::addColumn<qsizetype>("gapAt");
     QTest::addColumn<qsizetype>("insertAt");
     QTest::addColumn<QString>("added");
-    QTest::addColumn<int>("roomBlock"); // 0: inserted as UTF-16
+    QTest::addColumn<int>("roomBlock"); // 0: inserted as UTF-16, -1: as Latin-1
     QTest::addColumn<bool>("oneByte");
     // Both ends of the block, the first byte from 0x80 and the last.
     const QString cyrillic =
@@ -343,6 +343,10 @@ void TestTextStore::keepsOneBlockInBytes_data()
             << false;
     QTest::newRow("Greek written in its room") << cyrillic << qsizetype(30) << qsizetype(5)
                                                << QStringLiteral("\u03B1\u03C9") << 0x380 << false;
+    QTest::newRow("ASCII inserted as Latin-1")
+            << cyrillic << qsizetype(20) << qsizetype(8) << QStringLiteral("abc") << -1 << true;
+    QTest::newRow("Latin-1 inserted as Latin-1") << cyrillic << qsizetype(20) << qsizetype(8)
+                                                 << QStringLiteral("\u00E9\u00FF") << -1 << false;
     QTest::newRow("Cyrillic into Latin-1")
             << latin1 << qsizetype(3) << qsizetype(20) << more << 0 << false;
     QTest::newRow("Cyrillic written into Latin-1")
@@ -368,7 +372,10 @@ void TestTextStore::keepsOneBlockInBytes()
     QVERIFY(store.isOneByte() || QtPrivate::isLatin1(initial));
     compareWith(store, initial);
 
-    if (roomBlock != 0) {
+    const QByteArray latin1 = added.toLatin1();
+    if (roomBlock < 0) {
+        store.insert(insertAt, QLatin1StringView(latin1));
+    } else if (roomBlock != 0) {
         char *room = store.latin1InsertionRoom(insertAt, added.size(), char16_t(roomBlock));
         for (qsizetype i = 0; i < added.size(); ++i) {
             const char16_t c = added.at(i).unicode();
