@@ -73,11 +73,18 @@ double residentMiB()
 // Inserts `text` as Print Code does: one byte a character where every one fits.
 void insertCode(tagwell::ui::CodeBox &box, const QString &text)
 {
-    if (QtPrivate::isLatin1(text)) {
-        box.insertLatin1Run(text.size(), [&text](char *out) {
-            for (const QChar c : text)
-                *out++ = char(c.unicode());
-        });
+    using tagwell::ui::TextStore;
+    if (const char16_t block = TextStore::blockFor(text); block != TextStore::needsUtf16) {
+        // What is beyond ASCII lies in one block, Latin-1's or another.
+        const char16_t inBlock = block == TextStore::asciiOnly ? TextStore::latin1Block : block;
+        box.insertLatin1Run(
+                text.size(),
+                [&text, inBlock](char *out) {
+                    for (const QChar c : text)
+                        *out++ = char(c.unicode() < 0x80 ? c.unicode()
+                                                         : c.unicode() - inBlock + 0x80);
+                },
+                inBlock);
         return;
     }
     box.insertRun(text.size(), [&text](QChar *out) { std::copy(text.begin(), text.end(), out); });

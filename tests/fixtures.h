@@ -185,11 +185,18 @@ template<typename T>
 // a character where it can be.
 inline void insertRun(tagwell::ui::CodeBox &box, QStringView run)
 {
-    if (QtPrivate::isLatin1(run)) {
-        box.insertLatin1Run(run.size(), [run](char *out) {
-            for (const QChar c : run)
-                *out++ = char(c.unicode());
-        });
+    using tagwell::ui::TextStore;
+    if (const char16_t block = TextStore::blockFor(run); block != TextStore::needsUtf16) {
+        // What is beyond ASCII lies in one block, Latin-1's or another.
+        const char16_t inBlock = block == TextStore::asciiOnly ? TextStore::latin1Block : block;
+        box.insertLatin1Run(
+                run.size(),
+                [run, inBlock](char *out) {
+                    for (const QChar c : run)
+                        *out++ = char(c.unicode() < 0x80 ? c.unicode()
+                                                         : c.unicode() - inBlock + 0x80);
+                },
+                inBlock);
         return;
     }
     box.insertRun(run.size(), [run](QChar *out) { std::copy(run.begin(), run.end(), out); });
