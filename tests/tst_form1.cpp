@@ -66,6 +66,8 @@ private slots:
     void tabOrder();
     void printCodeFromTypedFolder();
     void printCodeTwice();
+    void printCodeInTwoScripts_data();
+    void printCodeInTwoScripts();
     void printCodeKeepsTheChosenRowOfTheSameNames_data();
     void printCodeKeepsTheChosenRowOfTheSameNames();
     void printCodeReplacesSelection();
@@ -260,6 +262,45 @@ void TestForm1::printCodeTwice()
     // Each run is one undo step.
     code->undo();
     QCOMPARE(code->text(), tags({ "A.GIF", "b.gif" }));
+}
+
+void TestForm1::printCodeInTwoScripts_data()
+{
+    // The names of one folder printed, then those of another after them; each folder's names
+    // are in the order the list shows them.
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    const QStringList cyrillic{ QStringLiteral("\u0430\u0401.gif"),
+                                QStringLiteral("\u044F\u047F.gif") };
+    QTest::newRow("Cyrillic twice") << cyrillic << cyrillic;
+    QTest::newRow("ASCII, then Cyrillic") << QStringList{ "a.gif" } << cyrillic;
+    QTest::newRow("Latin-1, then Cyrillic")
+            << QStringList{ QStringLiteral("\u00E9.gif") } << cyrillic;
+    QTest::newRow("Cyrillic, then Greek")
+            << cyrillic << QStringList{ QStringLiteral("\u03B1\u03C9.gif") };
+    QTest::newRow("Cyrillic, then CJK") << cyrillic << QStringList{ QStringLiteral("\u753B.gif") };
+}
+
+// Print Code keeps the tags exact whatever the scripts of the names that came before, and Copy
+// To Clipboard hands over their UTF-8 exact.
+void TestForm1::printCodeInTwoScripts()
+{
+    QFETCH(const QStringList, first);
+    QFETCH(const QStringList, second);
+    QString code;
+    for (const QStringList &names : { first, second }) {
+        const QString folder = m_dir.filePath(QString::number(code.size()));
+        QList<QByteArray> bytes;
+        for (const QString &name : names)
+            bytes.append(name.toUtf8());
+        QVERIFY(fixtures::makeFolder(folder, bytes));
+        typeFolder(folder);
+        click("Command1");
+        code += tags(names);
+        QCOMPARE(child<CodeBox>("Text1")->text(), code);
+    }
+    click("Command2");
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data("text/plain"), code.toUtf8());
 }
 
 void TestForm1::printCodeKeepsTheChosenRowOfTheSameNames_data()
