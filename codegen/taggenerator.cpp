@@ -142,8 +142,13 @@ char16_t generatedBlock(const NameList &names, QStringView fileLocation)
     QString encoded;
     for (qsizetype i = 0; i < names.size() && block != 0; ++i) {
         const QStringView name = names.text(i, scratch);
-        // ASCII is written as ASCII.
-        if (!QtPrivate::isAscii(name))
+        // A name's characters are written as themselves or in ASCII: where they fit, so does
+        // what is written; where they do not, what is escaped may be the difference.
+        if (QtPrivate::isAscii(name))
+            continue;
+        if (const char16_t joined = joinBlock(block, name); joined != 0)
+            block = joined;
+        else
             block = joinBlock(block, encodedName(name, encoded));
     }
     return block == asciiOnly ? 0x80 : block;
