@@ -73,7 +73,7 @@ Out *writeRun(Out *out, const NameList &names, QStringView fileLocation, qint16 
               char16_t block = 0x80)
 {
     const qsizetype step = breakStep(breakNumber);
-    const auto put = [&out, block](QStringView part) {
+    const auto put = [&](QStringView part) {
         if constexpr (std::is_same_v<Out, char>) {
             for (const QChar c : part)
                 *out++ = inBlock(c.unicode(), block);
