@@ -25,6 +25,13 @@ constexpr quint64 lanes(quint16 unit)
     return units;
 }
 
+// Four units of at most 0xFF as the low four bytes, on a little-endian machine.
+[[nodiscard]] constexpr quint64 narrow(quint64 units)
+{
+    units = (units | units >> 8) & 0x0000'FFFF'0000'FFFFULL;
+    return (units | units >> 16) & 0x0000'0000'FFFF'FFFFULL;
+}
+
 // Whether no unit of the word is zero: adding 0x7FFF to the low 15 bits carries into the top bit
 // of a unit unless they are all clear, and never out of the unit.
 [[nodiscard]] constexpr bool noZeroUnit(quint64 units)
@@ -113,7 +120,15 @@ struct Writer
     char *out;
     void ascii(const char16_t *s, qsizetype n)
     {
-        for (qsizetype k = 0; k < n; ++k)
+        qsizetype k = 0;
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            // Eight at a time: each word's four units, low unit first, packed into four bytes.
+            for (; k + 8 <= n; k += 8) {
+                const quint64 bytes = narrow(loadUnits(s + k)) | narrow(loadUnits(s + k + 4)) << 32;
+                std::memcpy(out + k, &bytes, sizeof bytes);
+            }
+        }
+        for (; k < n; ++k)
             out[k] = char(s[k]);
         out += n;
     }
