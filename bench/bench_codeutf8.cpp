@@ -61,7 +61,7 @@ int main(int argc, char **argv)
         { "CJK", QStringLiteral("日本語の名前") },
         { "mixed", QStringLiteral("Ölbild картина 絵 \U0001F600") },
     };
-    std::printf("%8s %-9s %10s %10s %10s %8s\n", "images", "names", "MB", "codeUtf8 ms",
+    std::printf("%8s %-9s %10s %12s %10s %8s\n", "images", "names", "MB", "codeUtf8 ms",
                 "toUtf8 ms", "ratio");
     for (const auto &[label, stem] : stems) {
         const QString text = code(count, stem);
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
         const double ours =
                 medianMs([&] { bytes = tagwell::ui::codeUtf8(store, 0, store.size()).size(); });
         const double qt = medianMs([&] { (void)text.toUtf8(); });
-        std::printf("%8d %-9s %10.1f %10.1f %10.1f %8.2f\n", count, label, bytes / 1e6, ours, qt,
+        std::printf("%8d %-9s %10.1f %12.1f %10.1f %8.2f\n", count, label, bytes / 1e6, ours, qt,
                     ours / qt);
     }
     return 0;
