@@ -11,19 +11,79 @@ namespace tagwell::ui {
 
 namespace {
 
-// How many of the first `n` units are ASCII, four at a time where they can be.
-qsizetype asciiRun(const char16_t *s, qsizetype n)
+// UTF-16 units four to a word, to test eight of them with two words. Each test below holds for
+// every unit of the word, whichever order the units have in it.
+constexpr quint64 lanes(quint16 unit)
+{
+    return unit * 0x0001'0001'0001'0001ULL;
+}
+
+[[nodiscard]] quint64 loadUnits(const char16_t *s)
+{
+    quint64 units;
+    std::memcpy(&units, s, sizeof units);
+    return units;
+}
+
+// Four units of at most 0xFF as the low four bytes, on a little-endian machine.
+[[nodiscard]] constexpr quint64 narrow(quint64 units)
+{
+    units = (units | units >> 8) & 0x0000'FFFF'0000'FFFFULL;
+    return (units | units >> 16) & 0x0000'0000'FFFF'FFFFULL;
+}
+
+// Whether no unit of the word is zero: adding 0x7FFF to the low 15 bits carries into the top bit
+// of a unit unless they are all clear, and never out of the unit.
+[[nodiscard]] constexpr bool noZeroUnit(quint64 units)
+{
+    return ((((units & lanes(0x7FFF)) + lanes(0x7FFF)) | units) & lanes(0x8000)) == lanes(0x8000);
+}
+
+[[nodiscard]] constexpr bool allAscii(quint64 units)
+{
+    return (units & lanes(0xFF80)) == 0;
+}
+
+// U+0080 to U+07FF, two bytes each.
+[[nodiscard]] constexpr bool allTwoBytes(quint64 units)
+{
+    return (units & lanes(0xF800)) == 0 && noZeroUnit(units & lanes(0x0780));
+}
+
+[[nodiscard]] constexpr bool isTwoBytes(char16_t c)
+{
+    return c >= 0x80 && c < 0x800;
+}
+
+// From U+0800 on, three bytes each, but for surrogates and the line separator, which are not
+// written as themselves.
+[[nodiscard]] constexpr bool allThreeBytes(quint64 units)
+{
+    return noZeroUnit(units & lanes(0xF800)) && noZeroUnit((units ^ lanes(0xD800)) & lanes(0xF800))
+            && noZeroUnit(units ^ lanes(0x2028));
+}
+
+[[nodiscard]] constexpr bool isThreeBytes(char16_t c)
+{
+    return c >= 0x800 && !QChar::isSurrogate(c) && c != 0x2028;
+}
+
+// How many of the first `n` units pass `test`, eight at a time where they can be, and then one by
+// one.
+template<bool (*allOfWord)(quint64), bool (*test)(char16_t)>
+[[nodiscard]] Q_ALWAYS_INLINE qsizetype run(const char16_t *s, qsizetype n)
 {
     qsizetype i = 0;
-    for (; i + 4 <= n; i += 4) {
-        quint64 units;
-        std::memcpy(&units, s + i, sizeof units);
-        if (units & 0xFF80'FF80'FF80'FF80ULL)
-            break;
-    }
-    while (i < n && s[i] < 0x80)
+    while (i + 8 <= n && allOfWord(loadUnits(s + i)) && allOfWord(loadUnits(s + i + 4)))
+        i += 8;
+    while (i < n && test(s[i]))
         ++i;
     return i;
+}
+
+[[nodiscard]] constexpr bool isAscii(char16_t c)
+{
+    return c < 0x80;
 }
 
 // How many of the first `n` bytes are ASCII, eight at a time where they can be.
@@ -50,6 +110,8 @@ struct Counter
     {
         size += n;
     }
+    void twoBytes(const char16_t *, qsizetype n) { size += 2 * n; }
+    void threeBytes(const char16_t *, qsizetype n) { size += 3 * n; }
     void put(char32_t c) { size += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 };
 
@@ -58,7 +120,15 @@ struct Writer
     char *out;
     void ascii(const char16_t *s, qsizetype n)
     {
-        for (qsizetype k = 0; k < n; ++k)
+        qsizetype k = 0;
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            // Eight at a time: each word's four units, low unit first, packed into four bytes.
+            for (; k + 8 <= n; k += 8) {
+                const quint64 bytes = narrow(loadUnits(s + k)) | narrow(loadUnits(s + k + 4)) << 32;
+                std::memcpy(out + k, &bytes, sizeof bytes);
+            }
+        }
+        for (; k < n; ++k)
             out[k] = char(s[k]);
         out += n;
     }
@@ -66,6 +136,23 @@ struct Writer
     {
         std::memcpy(out, s, size_t(n));
         out += n;
+    }
+    void twoBytes(const char16_t *s, qsizetype n)
+    {
+        for (qsizetype k = 0; k < n; ++k) {
+            out[2 * k] = char(0xC0 | (s[k] >> 6));
+            out[2 * k + 1] = char(0x80 | (s[k] & 0x3F));
+        }
+        out += 2 * n;
+    }
+    void threeBytes(const char16_t *s, qsizetype n)
+    {
+        for (qsizetype k = 0; k < n; ++k) {
+            out[3 * k] = char(0xE0 | (s[k] >> 12));
+            out[3 * k + 1] = char(0x80 | ((s[k] >> 6) & 0x3F));
+            out[3 * k + 2] = char(0x80 | (s[k] & 0x3F));
+        }
+        out += 3 * n;
     }
     void put(char32_t c)
     {
@@ -97,12 +184,28 @@ void encode(QStringView first, QStringView second, Out &out)
         const char16_t *s = pieces[p].utf16();
         const qsizetype n = pieces[p].size();
         for (qsizetype i = p == 0 ? 0 : skip; i < n;) {
-            if (const qsizetype run = asciiRun(s + i, n - i); run > 0) {
-                out.ascii(s + i, run);
-                i += run;
+            // A run of one width at a time: tags hold long ones, of ASCII and of their names'
+            // letters.
+            const char16_t c = s[i];
+            if (isAscii(c)) {
+                const qsizetype length = run<allAscii, isAscii>(s + i, n - i);
+                out.ascii(s + i, length);
+                i += length;
                 continue;
             }
-            const char16_t c = s[i++];
+            if (isTwoBytes(c)) {
+                const qsizetype length = run<allTwoBytes, isTwoBytes>(s + i, n - i);
+                out.twoBytes(s + i, length);
+                i += length;
+                continue;
+            }
+            if (isThreeBytes(c)) {
+                const qsizetype length = run<allThreeBytes, isThreeBytes>(s + i, n - i);
+                out.threeBytes(s + i, length);
+                i += length;
+                continue;
+            }
+            ++i;
             if (c == 0x2028) {
                 // A line end typed within a paragraph, a line end like any other outside.
                 out.put(U'\n');

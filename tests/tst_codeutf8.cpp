@@ -72,6 +72,50 @@ void TestCodeUtf8::asToUtf8_data()
             << units({ u'a', 0xD800, u'b', 0xDC00, u'c', 0xD83D, 0xDE00, 0xDBFF });
     QTest::newRow("a high surrogate before a high one")
             << units({ 0xD83D, 0xD83D, 0xDE00, u'x', 0xDE00 });
+    QTest::newRow("runs of each width, eight units long, one after another")
+            << QStringLiteral("abcdefgh"
+                              "жзийклмн"
+                              "画像名前日本語の"
+                              "ijklmnopж画");
+
+    // A run longer than the units tested at once, broken by one unit: as every stretch starts at
+    // every offset of the run, each unit of a tested block is in turn the one that breaks it, and
+    // the run ends at every place within and after a block.
+    const struct
+    {
+        const char *name;
+        char16_t letter;
+    } widths[] = { { "ASCII", u'a' }, { "two bytes", 0x0436 }, { "three bytes", 0x753B } };
+    const struct
+    {
+        const char *name;
+        char16_t unit;
+    } breaks[] = {
+        { "U+0000", 0x0000 },
+        { "U+007F", 0x007F },
+        { "U+0080", 0x0080 },
+        { "U+07FF", 0x07FF },
+        { "U+0800", 0x0800 },
+        { "U+0905", 0x0905 },
+        { "line separator", 0x2028 },
+        { "U+2029", 0x2029 },
+        { "U+D7FF", 0xD7FF },
+        { "high surrogate U+D800", 0xD800 },
+        { "high surrogate U+DBFF", 0xDBFF },
+        { "low surrogate U+DC00", 0xDC00 },
+        { "low surrogate U+DFFF", 0xDFFF },
+        { "U+E000", 0xE000 },
+        { "U+FFFF", 0xFFFF },
+    };
+    for (const auto &width : widths) {
+        const QString run(12, QChar(width.letter));
+        for (const auto &broken : breaks) {
+            QTest::addRow("%s broken by %s", width.name, broken.name)
+                    << run + QChar(broken.unit) + run;
+        }
+        QTest::addRow("%s around a surrogate pair", width.name)
+                << run + QStringLiteral("\U0001F600") + run;
+    }
 }
 
 void TestCodeUtf8::asToUtf8()
