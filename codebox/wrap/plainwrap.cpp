@@ -356,11 +356,13 @@ public:
     }
 
 private:
-    // The block read that holds every position from `from` to `to` (not included), if any.
+    // The block read that holds every position from `from` to `to` (not included) and counted
+    // their glyphs, if any.
     [[nodiscard]] const Block *blockHolding(qsizetype from, qsizetype to) const
     {
         const Block *block = blockOf(from);
-        if (!block || to > (block->blocked >= 0 ? block->blocked : block->end))
+        if (!block || block->glyphsBefore.empty()
+            || to > (block->blocked >= 0 ? block->blocked : block->end))
             return nullptr;
         return block;
     }
@@ -370,10 +372,16 @@ private:
     {
         if (pos >= m_item.first && pos < m_item.second)
             return m_item;
+        // A line end looks back at the item before the one being laid out.
+        if (pos >= m_otherItem.first && pos < m_otherItem.second) {
+            std::swap(m_item, m_otherItem);
+            return m_item;
+        }
         const auto [from, to] = m_items.itemSpan(pos, -1);
         // Where the next item has not been scanned yet, it starts within an item's length.
         if (to < 0)
             return { from, from + ScriptItems::itemLength };
+        m_otherItem = m_item;
         m_item = { from, to };
         return m_item;
     }
@@ -603,6 +611,7 @@ private:
                                                    : std::numeric_limits<qsizetype>::max();
             }
         };
+        bool measuredAny = false;
         for (qsizetype pos = start; pos < block.end; ++pos) {
             const char16_t c = text[pos].unicode();
             const size_t k = size_t(pos - start);
@@ -630,6 +639,7 @@ private:
                     block.bearings[kq] = metrics.bearings[i];
                     block.glyphs[kq] = metrics.glyphs[i];
                 }
+                measuredAny = true;
                 pos = std::min(s.to, block.end) - 1;
                 continue;
             }
@@ -703,6 +713,10 @@ private:
                 break;
             }
         }
+        // Text of the tables alone is one item for thousands of characters: its line ends
+        // seldom look into another item, and count there.
+        if (!measuredAny)
+            return block;
         read = block.blocked >= 0 ? std::max<qsizetype>(0, block.blocked - start) : length;
         block.glyphsBefore.assign(size_t(length) + 1, 0);
         qint32 counted = 0;
@@ -726,6 +740,7 @@ private:
     qsizetype m_blocked = -1;
     ScriptItems m_items;
     mutable std::pair<qsizetype, qsizetype> m_item{ 0, 0 };
+    mutable std::pair<qsizetype, qsizetype> m_otherItem{ 0, 0 };
 };
 
 PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal lineWidth,
