@@ -346,13 +346,15 @@ public:
         const Block *block = blockHolding(at, to);
         if (!block)
             return std::nullopt;
-        const auto counts = block->glyphsBefore.begin() - block->start;
-        const qint64 wanted = counts[at] + index;
-        const auto found = std::upper_bound(counts + at + 1, counts + to + 1, wanted);
-        if (found == counts + to + 1)
+        const qint32 *const counts = block->glyphsBefore.data();
+        const qsizetype first = at - block->start;
+        const qsizetype end = to - block->start;
+        const qint64 wanted = counts[first] + index;
+        const qint32 *const found = std::upper_bound(counts + first + 1, counts + end + 1, wanted);
+        if (found == counts + end + 1)
             return -1;
         const qsizetype holder = found - counts - 1;
-        return counts[holder] == wanted ? holder : -2;
+        return counts[holder] == wanted ? block->start + holder : -2;
     }
 
 private:
