@@ -271,6 +271,16 @@ char16_t *writeDecodedFileName(char16_t *out, QByteArrayView bytes)
             in += 2;
             continue;
         }
+        // Three bytes, the rest of the Basic Multilingual Plane (CJK among it): only E0 can be
+        // overlong and only ED a surrogate, which the general check sorts out.
+        if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - in >= 3
+            && (static_cast<uchar>(in[1]) & 0xC0) == 0x80
+            && (static_cast<uchar>(in[2]) & 0xC0) == 0x80) {
+            *out++ = char16_t(((lead & 0x0F) << 12) | ((static_cast<uchar>(in[1]) & 0x3F) << 6)
+                              | (static_cast<uchar>(in[2]) & 0x3F));
+            in += 3;
+            continue;
+        }
         const Sequence sequence = validSequence(QByteArrayView(in, end));
         if (sequence.length == 0) {
             *out++ = firstEscape + (static_cast<uchar>(*in++) - 0x80);

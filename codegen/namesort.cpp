@@ -14,6 +14,22 @@ namespace tagwell {
 
 namespace {
 
+// Writes the code unit `u` of a key, as the UTF-8 of a code point of that value.
+uchar *putKeyUnit(uchar *out, char16_t u)
+{
+    if (u < 0x80) {
+        *out++ = uchar(u);
+    } else if (u < 0x800) {
+        *out++ = uchar(0xC0 | (u >> 6));
+        *out++ = uchar(0x80 | (u & 0x3F));
+    } else {
+        *out++ = uchar(0xE0 | (u >> 12));
+        *out++ = uchar(0x80 | ((u >> 6) & 0x3F));
+        *out++ = uchar(0x80 | (u & 0x3F));
+    }
+    return out;
+}
+
 // Writes at `out` the key that orders `name` as QString::compare() with Qt::CaseInsensitive does:
 // every code point folded on its own, and each UTF-16 code unit of the folded text written as UTF-8
 // writes a code point of that value (a surrogate too). That form keeps the order of the code
@@ -23,18 +39,7 @@ namespace {
 char *writeFoldedKey(char *keyOut, QStringView name)
 {
     auto *out = reinterpret_cast<uchar *>(keyOut);
-    const auto put = [&out](char16_t u) {
-        if (u < 0x80) {
-            *out++ = uchar(u);
-        } else if (u < 0x800) {
-            *out++ = uchar(0xC0 | (u >> 6));
-            *out++ = uchar(0x80 | (u & 0x3F));
-        } else {
-            *out++ = uchar(0xE0 | (u >> 12));
-            *out++ = uchar(0x80 | ((u >> 6) & 0x3F));
-            *out++ = uchar(0x80 | (u & 0x3F));
-        }
-    };
+    const auto put = [&out](char16_t u) { out = putKeyUnit(out, u); };
     const char16_t *in = name.utf16();
     const qsizetype size = name.size();
     for (qsizetype i = 0; i < size; ++i) {
@@ -52,17 +57,38 @@ char *writeFoldedKey(char *keyOut, QStringView name)
     return reinterpret_cast<char *>(out);
 }
 
-// The same key for a name given as its bytes. An ASCII name is its own text, folded byte by byte;
-// any other is decoded first. At most three bytes a byte (an escaped byte is a code unit of three).
-char *writeFoldedKey(char *out, QByteArrayView name)
+// The same key for a name given as its bytes. A name of ASCII and of two- and three-byte UTF-8
+// sequences (the letters of most scripts, CJK among them) is folded as it is read, a code point
+// at a time, as its decoded text would be; any other is decoded first. At most three bytes a byte
+// (an escaped byte is a code unit of three).
+char *writeFoldedKey(char *keyOut, QByteArrayView name)
 {
-    char *const start = out;
-    for (const char c : name) {
-        if (uchar(c) >= 0x80)
-            return writeFoldedKey(start, QStringView(decodeFileName(name)));
-        *out++ = (c >= 'A' && c <= 'Z') ? char(c + 0x20) : c;
+    auto *out = reinterpret_cast<uchar *>(keyOut);
+    const auto *in = reinterpret_cast<const uchar *>(name.data());
+    const uchar *const end = in + name.size();
+    const auto continues = [](uchar b) { return (b & 0xC0) == 0x80; };
+    while (in != end) {
+        const uchar lead = *in;
+        if (lead < 0x80) {
+            *out++ = (lead >= 'A' && lead <= 'Z') ? uchar(lead + 0x20) : lead;
+            ++in;
+            continue;
+        }
+        char16_t c;
+        if (lead >= 0xC2 && lead <= 0xDF && end - in >= 2 && continues(in[1])) {
+            c = char16_t(((lead & 0x1F) << 6) | (in[1] & 0x3F));
+            in += 2;
+        } else if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - in >= 3 && continues(in[1])
+                   && continues(in[2])) {
+            // Neither overlong (E0) nor a surrogate (ED): one code unit, as decoded.
+            c = char16_t(((lead & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
+            in += 3;
+        } else {
+            return writeFoldedKey(keyOut, QStringView(decodeFileName(name)));
+        }
+        out = putKeyUnit(out, static_cast<char16_t>(QChar::toCaseFolded(char32_t(c))));
     }
-    return out;
+    return reinterpret_cast<char *>(out);
 }
 
 // The next eight bytes of a key as a number in the keys' order: read big-endian, and padded with

@@ -38,6 +38,13 @@ void TestFileName::undecodableBytesAreKept()
             + escape(0xC0) + escape(0xAF) + "d" + escape(0xED) + escape(0xB2) + escape(0x80)
             + ".gif";
     QCOMPARE(decoded, expected);
+    // Three bytes: letters from E0 A0 on and up to ED 9F; the overlong form and the surrogates
+    // between them escaped byte by byte.
+    QCOMPARE(decodeFileName("\xE0\xA4\x85\xED\x9F\xBF\xE6\x97\xA5\xEF\xBF\xBD"),
+             QStringLiteral("\u0905\uD7FF\u65E5\uFFFD"));
+    QCOMPARE(decodeFileName("\xE0\x80\xAF\xED\xA0\x80"),
+             QString() + escape(0xE0) + escape(0x80) + escape(0xAF) + escape(0xED) + escape(0xA0)
+                     + escape(0x80));
     QCOMPARE(escapedByte(decoded, 1), 0xE9);
     QCOMPARE(escapedByte(u"\u00E9", 0), -1);
     // U+72CB2 is written with the low surrogate U+DCB2: a letter, not an escaped byte.

@@ -208,6 +208,9 @@ struct Block
     // The glyphs that each character's cluster adds to its item, for characters of a measured
     // stretch; -1 for the others, which the tables tell.
     std::vector<qint8> glyphs;
+    // The glyphs of every character read before each position, from the block's start: a line
+    // end finds a glyph's index in its item from these without walking the item.
+    std::vector<qint32> glyphsBefore;
     qsizetype blocked = -1; // the first position the tables cannot measure, if any
 };
 
@@ -325,17 +328,62 @@ public:
         }
         return -1;
     }
+    // The glyphs of the characters from `from` to `to` (not included); and the character from
+    // `at` on, before `to`, whose cluster starts with the glyph `index` counted from `at`: -1
+    // where there is no such glyph, -2 where it lies inside a cluster of several glyphs. Nothing
+    // where the positions are not all in one block read.
+    [[nodiscard]] std::optional<qint64> glyphsBetween(qsizetype from, qsizetype to) const
+    {
+        const Block *block = blockHolding(from, to);
+        if (!block)
+            return std::nullopt;
+        return block->glyphsBefore[size_t(to - block->start)]
+                - block->glyphsBefore[size_t(from - block->start)];
+    }
+    [[nodiscard]] std::optional<qsizetype> glyphHolder(qsizetype at, qsizetype to,
+                                                       qint64 index) const
+    {
+        const Block *block = blockHolding(at, to);
+        if (!block)
+            return std::nullopt;
+        const qint32 *const counts = block->glyphsBefore.data();
+        const qsizetype first = at - block->start;
+        const qsizetype end = to - block->start;
+        const qint64 wanted = counts[first] + index;
+        const qint32 *const found = std::upper_bound(counts + first + 1, counts + end + 1, wanted);
+        if (found == counts + end + 1)
+            return -1;
+        const qsizetype holder = found - counts - 1;
+        return counts[holder] == wanted ? block->start + holder : -2;
+    }
 
 private:
+    // The block read that holds every position from `from` to `to` (not included) and counted
+    // their glyphs, if any.
+    [[nodiscard]] const Block *blockHolding(qsizetype from, qsizetype to) const
+    {
+        const Block *block = blockOf(from);
+        if (!block || block->glyphsBefore.empty()
+            || to > (block->blocked >= 0 ? block->blocked : block->end))
+            return nullptr;
+        return block;
+    }
+
     // The item at `pos`, asked for again and again as the wrap goes through it.
     [[nodiscard]] std::pair<qsizetype, qsizetype> findItem(qsizetype pos) const
     {
         if (pos >= m_item.first && pos < m_item.second)
             return m_item;
+        // A line end looks back at the item before the one being laid out.
+        if (pos >= m_otherItem.first && pos < m_otherItem.second) {
+            std::swap(m_item, m_otherItem);
+            return m_item;
+        }
         const auto [from, to] = m_items.itemSpan(pos, -1);
         // Where the next item has not been scanned yet, it starts within an item's length.
         if (to < 0)
             return { from, from + ScriptItems::itemLength };
+        m_otherItem = m_item;
         m_item = { from, to };
         return m_item;
     }
@@ -565,6 +613,7 @@ private:
                                                    : std::numeric_limits<qsizetype>::max();
             }
         };
+        bool measuredAny = false;
         for (qsizetype pos = start; pos < block.end; ++pos) {
             const char16_t c = text[pos].unicode();
             const size_t k = size_t(pos - start);
@@ -592,6 +641,7 @@ private:
                     block.bearings[kq] = metrics.bearings[i];
                     block.glyphs[kq] = metrics.glyphs[i];
                 }
+                measuredAny = true;
                 pos = std::min(s.to, block.end) - 1;
                 continue;
             }
@@ -658,12 +708,24 @@ private:
                 block.breaks[size_t(b - offset)] = 1;
         }
         // A line cannot end inside a cluster.
-        const qsizetype read = block.blocked >= 0 ? block.blocked - start : length;
+        qsizetype read = block.blocked >= 0 ? block.blocked - start : length;
         for (qsizetype k = 0; k < read; ++k) {
             if (block.joined[size_t(k)] && block.breaks[size_t(k)]) {
                 stop(start + k - 2);
                 break;
             }
+        }
+        // Text of the tables alone is one item for thousands of characters: its line ends
+        // seldom look into another item, and count there.
+        if (!measuredAny)
+            return block;
+        read = block.blocked >= 0 ? std::max<qsizetype>(0, block.blocked - start) : length;
+        block.glyphsBefore.assign(size_t(length) + 1, 0);
+        qint32 counted = 0;
+        for (qsizetype k = 0; k < read; ++k) {
+            const qint8 glyphs = block.glyphs[size_t(k)];
+            counted += glyphs >= 0 ? glyphs : block.joined[size_t(k)] ? 0 : 1;
+            block.glyphsBefore[size_t(k) + 1] = counted;
         }
         return block;
     }
@@ -680,6 +742,7 @@ private:
     qsizetype m_blocked = -1;
     ScriptItems m_items;
     mutable std::pair<qsizetype, qsizetype> m_item{ 0, 0 };
+    mutable std::pair<qsizetype, qsizetype> m_otherItem{ 0, 0 };
 };
 
 PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal lineWidth,
@@ -773,46 +836,67 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
             const qsizetype before = itemStart(savedAt - 1);
             if (before == savedItem)
                 return GlyphBearing{ true, true, bearingOf(previousGlyph) };
-            qsizetype index = -1;
-            for (qsizetype i = before; i < savedAt; ++i) {
-                const int glyphs = glyphsAt(i);
-                if (glyphs < 0)
-                    return GlyphBearing{ false, false, 0 };
-                index += glyphs;
-            }
             const qsizetype itemEndAt = itemEnd(savedItem);
-            for (qsizetype q = savedItem; q < itemEndAt; ++q) {
-                if (!isPlain(text.at(q).unicode())) {
-                    // A cluster of a shaped stretch: the bearing kept is its first glyph's.
-                    const int glyphs = glyphsAt(q);
-                    if (glyphs < 0 || (index > 0 && index < glyphs))
-                        return GlyphBearing{ false, false, 0 };
-                    if (index == 0 && glyphs > 0) {
-                        qsizetype last = q;
-                        while (last + 1 < itemEndAt && !isPlain(text.at(last + 1).unicode())
-                               && glyphsAt(last + 1) == 0)
-                            ++last;
-                        return GlyphBearing{ true, true, reader.bearing(last) };
-                    }
-                    index -= glyphs;
-                    continue;
+            constexpr qsizetype noSuchGlyph = -1;
+            constexpr qsizetype withinCluster = -2;
+            // The character of the new item whose cluster starts with the glyph of the index
+            // of the previous glyph in its own item. The blocks read count the glyphs; where the
+            // items lie across blocks, or no glyph comes before, they are counted here.
+            const auto holderOfSameIndex = [&]() -> qsizetype {
+                if (const std::optional<qint64> glyphs = reader.glyphsBetween(before, savedAt);
+                    glyphs && *glyphs > 0) {
+                    if (const std::optional<qsizetype> holder =
+                                reader.glyphHolder(savedItem, itemEndAt, *glyphs - 1))
+                        return *holder;
                 }
-                if (joinedAt(q) || index-- > 0)
-                    continue;
+                qsizetype index = -1;
+                for (qsizetype i = before; i < savedAt; ++i) {
+                    const int glyphs = glyphsAt(i);
+                    if (glyphs < 0)
+                        return withinCluster;
+                    index += glyphs;
+                }
+                for (qsizetype q = savedItem; q < itemEndAt; ++q) {
+                    if (!isPlain(text.at(q).unicode())) {
+                        const int glyphs = glyphsAt(q);
+                        if (glyphs < 0 || (index > 0 && index < glyphs))
+                            return withinCluster;
+                        if (index == 0 && glyphs > 0)
+                            return q;
+                        index -= glyphs;
+                        continue;
+                    }
+                    if (joinedAt(q) || index-- > 0)
+                        continue;
+                    return q;
+                }
+                return noSuchGlyph;
+            };
+            const qsizetype q = holderOfSameIndex();
+            if (q == noSuchGlyph)
+                return GlyphBearing{};
+            if (q == withinCluster)
+                return GlyphBearing{ false, false, 0 };
+            if (!isPlain(text.at(q).unicode())) {
+                // A cluster of a shaped stretch: the bearing kept is its first glyph's.
                 qsizetype last = q;
-                while (last + 1 < itemEndAt && joinedAt(last + 1))
+                while (last + 1 < itemEndAt && !isPlain(text.at(last + 1).unicode())
+                       && glyphsAt(last + 1) == 0)
                     ++last;
-                if (last == q)
-                    return GlyphBearing{ true, true, m_rightBearing[text.at(q).unicode()] };
-                const QString run = text.mid(q, last + 1 - q);
-                const QString after = last + 1 < itemEndAt ? text.mid(last + 1, 1) : QString();
-                const QString previous = q > savedItem ? text.mid(q - 1, 1) : QString();
-                if (!isPlain(after.isEmpty() ? u' ' : after.front().unicode()))
-                    return GlyphBearing{ false, false, 0 };
-                const std::optional<Ligature> ligature = this->ligature(previous, run, after);
-                return GlyphBearing{ true, true, ligature->rightBearing };
+                return GlyphBearing{ true, true, reader.bearing(last) };
             }
-            return GlyphBearing{};
+            qsizetype last = q;
+            while (last + 1 < itemEndAt && joinedAt(last + 1))
+                ++last;
+            if (last == q)
+                return GlyphBearing{ true, true, m_rightBearing[text.at(q).unicode()] };
+            const QString run = text.mid(q, last + 1 - q);
+            const QString after = last + 1 < itemEndAt ? text.mid(last + 1, 1) : QString();
+            const QString previous = q > savedItem ? text.mid(q - 1, 1) : QString();
+            if (!isPlain(after.isEmpty() ? u' ' : after.front().unicode()))
+                return GlyphBearing{ false, false, 0 };
+            const std::optional<Ligature> ligature = this->ligature(previous, run, after);
+            return GlyphBearing{ true, true, ligature->rightBearing };
         };
 
         bool found = false;
