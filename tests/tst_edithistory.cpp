@@ -3,11 +3,13 @@
 // and redo leave the insertion point, a run written in place as one step that keeps no copy,
 // and the changes the document reports.
 #include "textdocument.h"
+#include "textstore.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using tagwell::ui::TextDocument;
+using tagwell::ui::TextStore;
 
 namespace {
 
@@ -32,8 +34,6 @@ private slots:
     void mergesAsATextDocument_data();
     void mergesAsATextDocument();
     void runIsOneStepWithoutACopy();
-    void keepsLatin1InBytes_data();
-    void keepsLatin1InBytes();
     void keepsOneBlockInBytes_data();
     void keepsOneBlockInBytes();
     void reportsEachChange();
@@ -131,35 +131,62 @@ void TestEditHistory::runIsOneStepWithoutACopy()
     QCOMPARE(document.text().text(), "head " + run + "tail");
 }
 
-void TestEditHistory::keepsLatin1InBytes_data()
+void TestEditHistory::keepsOneBlockInBytes_data()
 {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<std::vector<Edit>>("edits");
-    // Whether the text is held a byte a character after the edits, after undoing them all and
-    // after redoing them, and after a run of Latin-1 written in.
-    QTest::addColumn<bool>("latin1");
+    // The store's form (TextStore::block()) after the edits, after undoing them all and redoing
+    // them, and after a run of tags written in from bytes of `runBlock`.
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<int>("runBlock");
+
+    const QString latin1Tag = QStringLiteral("<IMG SRC=\"\u00E9t\u00E9.gif\" > ");
+    // "<IMG SRC="картинка.gif" > "
+    const QString cyrillicTag =
+            QStringLiteral("<IMG SRC=\"\u043A\u0430\u0440\u0442\u0438\u043D\u043A\u0430.gif\" > ");
+    constexpr int latin1 = TextStore::latin1Block;
+    constexpr int cyrillic = 0x400;
+    constexpr int utf16 = TextStore::needsUtf16;
 
     QTest::newRow("typing and deleting Latin-1")
             << QStringLiteral("abc\u00E9")
             << std::vector<Edit>{ { 4, 0, "\u00FF" }, { 2, 1, {} }, { 0, 0, "x" }, { 1, 2, {} } }
-            << true;
+            << latin1 << latin1Tag << latin1;
     QTest::newRow("a selection replaced, line ends")
             << QStringLiteral("one\ntwo") << std::vector<Edit>{ { 1, 4, "\u00E0\n", true } }
-            << true;
-    QTest::newRow("a wider character typed")
-            << QStringLiteral("abc") << std::vector<Edit>{ { 1, 0, "\u0100" }, { 1, 1, {} } }
-            << false;
+            << latin1 << latin1Tag << latin1;
+    QTest::newRow("a character beyond Latin-1 typed into Latin-1")
+            << QStringLiteral("abc\u00E9") << std::vector<Edit>{ { 1, 0, "\u0100" }, { 1, 1, {} } }
+            << utf16 << latin1Tag << latin1;
     QTest::newRow("a wider text to start with")
-            << QStringLiteral("a\U0001F600b") << std::vector<Edit>{ { 1, 2, {} } } << false;
+            << QStringLiteral("a\U0001F600b") << std::vector<Edit>{ { 1, 2, {} } } << utf16
+            << latin1Tag << latin1;
+    QTest::newRow("typing and deleting Cyrillic")
+            << QStringLiteral("ab\u043A")
+            << std::vector<Edit>{ { 3, 0, "\u0436" }, { 1, 1, {} }, { 0, 0, "\u0401x" } }
+            << cyrillic << cyrillicTag << cyrillic;
+    QTest::newRow("a selection replaced with Cyrillic and a line end")
+            << QStringLiteral("one\ntwo") << std::vector<Edit>{ { 1, 4, "\u0430\n", true } }
+            << cyrillic << cyrillicTag << cyrillic;
+    QTest::newRow("Greek typed into Cyrillic")
+            << QStringLiteral("\u043A") << std::vector<Edit>{ { 1, 0, "\u03B1" } } << utf16
+            << cyrillicTag << cyrillic;
+    QTest::newRow("Latin-1 typed into Cyrillic")
+            << QStringLiteral("\u043A") << std::vector<Edit>{ { 0, 0, "\u00E9" } } << utf16
+            << cyrillicTag << cyrillic;
 }
 
-// The form only widens for a character that needs it: removals, undo and redo of Latin-1 text
-// keep it in bytes, and a Latin-1 run reads back in either form.
-void TestEditHistory::keepsLatin1InBytes()
+// The form only widens for a character that needs it: removals, undo and redo of text of one
+// block keep it in bytes, a character of another block turns it into UTF-16, and a run of tags
+// written from bytes reads back exact in either form.
+void TestEditHistory::keepsOneBlockInBytes()
 {
     QFETCH(const QString, initial);
     QFETCH(const std::vector<Edit>, edits);
-    QFETCH(const bool, latin1);
+    QFETCH(const int, form);
+    QFETCH(const QString, run);
+    QFETCH(const int, runBlock);
     TextDocument document;
     document.setText(initial);
     QString reference = initial;
@@ -170,86 +197,28 @@ void TestEditHistory::keepsLatin1InBytes()
         reference.remove(edit.pos, edit.removeLength).insert(edit.pos, edit.insert);
     }
     QCOMPARE(document.text().text(), reference);
-    QCOMPARE(document.text().isLatin1(), latin1);
+    QCOMPARE(int(document.text().block()), form);
     while (document.canUndo())
         QVERIFY(document.undo() >= 0);
     QCOMPARE(document.text().text(), initial);
     while (document.canRedo())
         QVERIFY(document.redo() >= 0);
     QCOMPARE(document.text().text(), reference);
-    QCOMPARE(document.text().isLatin1(), latin1);
+    QCOMPARE(int(document.text().block()), form);
 
-    const QByteArray run = "<IMG SRC=\"\xE9t\xE9.gif\" > ";
-    QCOMPARE(document.writeLatin1Run(1, 0, run.size(),
-                                     [&](char *out) { std::copy(run.begin(), run.end(), out); }),
+    QCOMPARE(document.writeLatin1Run(
+                     1, 0, run.size(),
+                     [&](char *out) {
+                         for (const QChar c : run)
+                             *out++ = char(c.unicode() < 0x80 ? c.unicode()
+                                                              : c.unicode() - runBlock + 0x80);
+                     },
+                     char16_t(runBlock)),
              1 + run.size());
-    QCOMPARE(document.text().text(), reference.insert(1, QString::fromLatin1(run)));
-    QCOMPARE(document.text().isLatin1(), latin1);
+    QCOMPARE(document.text().text(), reference.insert(1, run));
+    QCOMPARE(int(document.text().block()), form);
     QCOMPARE(document.undo(), qsizetype(1));
     QCOMPARE(document.text().text(), reference.remove(1, run.size()));
-}
-
-void TestEditHistory::keepsOneBlockInBytes_data()
-{
-    QTest::addColumn<QString>("initial");
-    QTest::addColumn<std::vector<Edit>>("edits");
-    // Whether the text is held a byte a character after the edits, after undoing and redoing
-    // them, and after a run of Cyrillic written in.
-    QTest::addColumn<bool>("oneByte");
-
-    QTest::newRow("typing and deleting Cyrillic")
-            << QStringLiteral("ab\u043A")
-            << std::vector<Edit>{ { 3, 0, "\u0436" }, { 1, 1, {} }, { 0, 0, "\u0401x" } } << true;
-    QTest::newRow("a selection replaced with Cyrillic and a line end")
-            << QStringLiteral("one\ntwo") << std::vector<Edit>{ { 1, 4, "\u0430\n", true } }
-            << true;
-    QTest::newRow("Greek typed into Cyrillic")
-            << QStringLiteral("\u043A") << std::vector<Edit>{ { 1, 0, "\u03B1" } } << false;
-    QTest::newRow("Latin-1 typed into Cyrillic")
-            << QStringLiteral("\u043A") << std::vector<Edit>{ { 0, 0, "\u00E9" } } << false;
-}
-
-// Typing, undo and redo of text of one block keep it in bytes; a character of another block
-// turns it into UTF-16, and either reads back exact.
-void TestEditHistory::keepsOneBlockInBytes()
-{
-    QFETCH(const QString, initial);
-    QFETCH(const std::vector<Edit>, edits);
-    QFETCH(const bool, oneByte);
-    TextDocument document;
-    document.setText(initial);
-    QVERIFY(document.text().isOneByte());
-    QString reference = initial;
-    for (const Edit &edit : edits) {
-        const QAnyStringView insert = edit.insert.isEmpty() ? QAnyStringView() : edit.insert;
-        QVERIFY(document.replace({ { edit.pos, edit.removeLength, insert } }, edit.block) >= 0);
-        reference.remove(edit.pos, edit.removeLength).insert(edit.pos, edit.insert);
-    }
-    QCOMPARE(document.text().text(), reference);
-    QCOMPARE(document.text().isOneByte(), oneByte);
-    while (document.canUndo())
-        QVERIFY(document.undo() >= 0);
-    QCOMPARE(document.text().text(), initial);
-    while (document.canRedo())
-        QVERIFY(document.redo() >= 0);
-    QCOMPARE(document.text().text(), reference);
-    QCOMPARE(document.text().isOneByte(), oneByte);
-
-    // "<IMG SRC="картинка.gif" > ", a byte a character.
-    const QString tag =
-            QStringLiteral("<IMG SRC=\"\u043A\u0430\u0440\u0442\u0438\u043D\u043A\u0430.gif\" > ");
-    QCOMPARE(document.writeLatin1Run(
-                     1, 0, tag.size(),
-                     [&](char *out) {
-                         for (const QChar c : tag)
-                             *out++ = char(c.unicode() < 0x80 ? c.unicode() : c.unicode() - 0x380);
-                     },
-                     0x400),
-             1 + tag.size());
-    QCOMPARE(document.text().text(), reference.insert(1, tag));
-    QCOMPARE(document.text().isOneByte(), oneByte);
-    QCOMPARE(document.undo(), qsizetype(1));
-    QCOMPARE(document.text().text(), reference.remove(1, tag.size()));
 }
 
 void TestEditHistory::reportsEachChange()
