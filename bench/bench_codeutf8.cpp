@@ -61,27 +61,26 @@ int main(int argc, char **argv)
         { "CJK", QStringLiteral("日本語の名前") },
         { "mixed", QStringLiteral("Ölbild картина 絵 \U0001F600") },
     };
-    std::printf("%8s %-9s %10s %12s %10s %8s\n", "images", "names", "MB", "codeUtf8 ms",
-                "toUtf8 ms", "ratio");
+    std::printf("%8s %-9s %-6s %10s %12s %10s %8s\n", "images", "names", "held", "MB",
+                "codeUtf8 ms", "toUtf8 ms", "ratio");
     for (const auto &[label, stem] : stems) {
         const QString text = code(count, stem);
         tagwell::ui::TextStore store;
-        // Held as Print Code holds it: one byte a character where every one fits.
-        const bool latin1 = QtPrivate::isLatin1(text);
-        const QByteArray bytesOfText = latin1 ? text.toLatin1() : QByteArray();
-        if (latin1) {
-            store.insert(0, QLatin1StringView(bytesOfText));
-            (void)store.latin1InsertionRoom(store.size() / 2, 0);
+        // Held as Print Code holds it: one byte a character where every one beyond ASCII lies in
+        // one block, else UTF-16; the gap in the middle.
+        store.insert(0, text);
+        if (store.isOneByte()) {
+            store.insert(store.size() / 2, u"X");
+            store.remove(store.size() / 2, 1);
         } else {
-            store.insert(0, text);
             (void)store.insertionRoom(store.size() / 2, 0);
         }
         qsizetype bytes = 0;
         const double ours =
                 medianMs([&] { bytes = tagwell::ui::codeUtf8(store, 0, store.size()).size(); });
         const double qt = medianMs([&] { (void)text.toUtf8(); });
-        std::printf("%8d %-9s %10.1f %12.1f %10.1f %8.2f\n", count, label, bytes / 1e6, ours, qt,
-                    ours / qt);
+        std::printf("%8d %-9s %-6s %10.1f %12.1f %10.1f %8.2f\n", count, label,
+                    store.isOneByte() ? "bytes" : "UTF-16", bytes / 1e6, ours, qt, ours / qt);
     }
     return 0;
 }

@@ -101,6 +101,21 @@ qsizetype asciiRun(const char *s, qsizetype n)
     return i;
 }
 
+// How many of the first `n` bytes are from 0x80 on, eight at a time where they can be.
+qsizetype highRun(const char *s, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 bytes;
+        std::memcpy(&bytes, s + i, sizeof bytes);
+        if ((bytes & 0x8080'8080'8080'8080ULL) != 0x8080'8080'8080'8080ULL)
+            break;
+    }
+    while (i < n && uchar(s[i]) >= 0x80)
+        ++i;
+    return i;
+}
+
 // Adds up the bytes, for the array to be made at its size.
 struct Counter
 {
@@ -112,6 +127,7 @@ struct Counter
     }
     void twoBytes(const char16_t *, qsizetype n) { size += 2 * n; }
     void threeBytes(const char16_t *, qsizetype n) { size += 3 * n; }
+    void inBlock(const char *, qsizetype n, char16_t block) { size += (block < 0x800 ? 2 : 3) * n; }
     void put(char32_t c) { size += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 };
 
@@ -151,6 +167,27 @@ struct Writer
             out[3 * k] = char(0xE0 | (s[k] >> 12));
             out[3 * k + 1] = char(0x80 | ((s[k] >> 6) & 0x3F));
             out[3 * k + 2] = char(0x80 | (s[k] & 0x3F));
+        }
+        out += 3 * n;
+    }
+    // Bytes from 0x80 on that stand for the characters of `block`, all of one width.
+    void inBlock(const char *s, qsizetype n, char16_t block)
+    {
+        const char16_t offset = block - 0x80;
+        if (block < 0x800) {
+            for (qsizetype k = 0; k < n; ++k) {
+                const char16_t c = uchar(s[k]) + offset;
+                out[2 * k] = char(0xC0 | (c >> 6));
+                out[2 * k + 1] = char(0x80 | (c & 0x3F));
+            }
+            out += 2 * n;
+            return;
+        }
+        for (qsizetype k = 0; k < n; ++k) {
+            const char16_t c = uchar(s[k]) + offset;
+            out[3 * k] = char(0xE0 | (c >> 12));
+            out[3 * k + 1] = char(0x80 | ((c >> 6) & 0x3F));
+            out[3 * k + 2] = char(0x80 | (c & 0x3F));
         }
         out += 3 * n;
     }
@@ -244,6 +281,15 @@ void encode(ByteView first, ByteView second, Out &out)
         for (qsizetype i = 0; i < n;) {
             if (const qsizetype run = asciiRun(s + i, n - i); run > 0) {
                 out.ascii(s + i, run);
+                i += run;
+                continue;
+            }
+            // Where the block does not hold the line separator, every byte from 0x80 on stands for
+            // a character of the block's one width: a run of them, as names in Cyrillic or
+            // Devanagari give, in one go; a lone one, an accent in a Latin-1 name, as it comes.
+            if (block != (0x2028 & 0xFF80) && i + 1 < n && uchar(s[i + 1]) >= 0x80) {
+                const qsizetype run = highRun(s + i, n - i);
+                out.inBlock(s + i, run, block);
                 i += run;
                 continue;
             }

@@ -58,6 +58,11 @@ void TestCodeUtf8::asToUtf8_data()
             << QStringLiteral("<IMG SRC=\"\u043A\u0430\u0440\u0442\u0438\u043D\u043A\u0430 "
                               "0000001.gif\" > \u0400\u047Fabcdefghijk\u0451");
     QTest::newRow("Devanagari, three bytes each") << QStringLiteral("\u091A\u093Fabcdefghij\u0924");
+    // Either side of where a block's characters take three bytes rather than two.
+    QTest::newRow("the last block of two bytes, in runs")
+            << QStringLiteral("\u0780\u0781\u0782a\u07BF\u07B0");
+    QTest::newRow("the first block of three bytes, in runs")
+            << QStringLiteral("\u0800\u0801\u0802a\u087F\u0870");
     // The block that holds the line separator, beside punctuation of its own.
     QTest::newRow("a line separator among dashes")
             << QStringLiteral("one\u2014two\u2028three\u2013\u2028");
@@ -85,7 +90,9 @@ void TestCodeUtf8::asToUtf8_data()
     {
         const char *name;
         char16_t letter;
-    } widths[] = { { "ASCII", u'a' }, { "two bytes", 0x0436 }, { "three bytes", 0x753B } };
+    } widths[] = {
+        { "ASCII", u'a' }, { "Latin-1", 0x00E9 }, { "two bytes", 0x0436 }, { "three bytes", 0x753B }
+    };
     const struct
     {
         const char *name;
