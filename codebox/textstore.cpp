@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "textstore.h"
 
+#include "textscan.h"
+
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
@@ -32,7 +34,7 @@ void narrowInto(char *out, const char16_t *in, qsizetype n, char16_t block)
 
 bool hasHighBytes(QLatin1StringView bytes)
 {
-    return !QtPrivate::isAscii(bytes);
+    return !textscan::isAscii(bytes);
 }
 
 // The one block that holds `a`'s characters and `b`'s.
@@ -88,9 +90,9 @@ char16_t TextStore::blockFor(QAnyStringView text, char16_t with)
         if constexpr (std::is_same_v<decltype(view), QLatin1StringView>) {
             return hasHighBytes(view) ? joined(with, latin1Block) : with;
         } else if constexpr (std::is_same_v<decltype(view), QStringView>) {
-            if (QtPrivate::isAscii(view))
+            if (textscan::isAscii(view))
                 return with;
-            if (QtPrivate::isLatin1(view))
+            if (textscan::isLatin1(view))
                 return joined(with, latin1Block);
             char16_t block = with;
             for (const QChar ch : view) {

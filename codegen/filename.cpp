@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "filename.h"
 
+#include "textscan.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -465,12 +466,12 @@ QChar *writeEncodedFileName(QChar *out, QStringView name)
 bool encodedFileNameIsLatin1(QStringView name)
 {
     // Every character up to U+00FF is written as itself or in ASCII.
-    if (QtPrivate::isLatin1(name))
+    if (textscan::isLatin1(name))
         return true;
     char16_t scratch[12];
     for (qsizetype i = 0; i < name.size();) {
         const EncodedForm form = encodedForm(name, i, scratch);
-        if (form.text.isEmpty() && !QtPrivate::isLatin1(name.sliced(i, form.units)))
+        if (form.text.isEmpty() && !textscan::isLatin1(name.sliced(i, form.units)))
             return false;
         i += form.units;
     }

@@ -3,6 +3,7 @@
 
 #include "filename.h"
 #include "tagform.h"
+#include "textscan.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -118,7 +119,7 @@ QChar *writeTags(QChar *out, const NameList &names, QStringView fileLocation, qi
 
 bool generatedIsLatin1(const NameList &names, QStringView fileLocation)
 {
-    if (!QtPrivate::isLatin1(fileLocation))
+    if (!textscan::isLatin1(fileLocation))
         return false;
     QString scratch;
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -144,7 +145,7 @@ char16_t generatedBlock(const NameList &names, QStringView fileLocation)
         const QStringView name = names.text(i, scratch);
         // A name's characters are written as themselves or in ASCII: where they fit, so does
         // what is written; where they do not, what is escaped may be the difference.
-        if (QtPrivate::isAscii(name))
+        if (textscan::isAscii(name))
             continue;
         if (const char16_t joined = joinBlock(block, name); joined != 0)
             block = joined;

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace tagwell;
 
 namespace {
@@ -186,7 +188,8 @@ void TestTagGenerator::latin1FormIsTheSame()
     QFETCH(QString, location);
     const NameList names(texts);
     const QString tags = generateTags(names, location, 2);
-    const bool latin1 = QtPrivate::isLatin1(tags);
+    const bool latin1 =
+            std::all_of(tags.cbegin(), tags.cend(), [](QChar c) { return c.unicode() < 0x100; });
     QCOMPARE(generatedIsLatin1(names, location), latin1);
     if (!latin1)
         return;

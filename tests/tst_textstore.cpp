@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+
 using tagwell::ui::TextStore;
 
 class TestTextStore : public QObject
@@ -369,7 +371,9 @@ void TestTextStore::keepsOneBlockInBytes()
     store.insert(0, initial);
     store.insert(gapAt, u"X");
     store.remove(gapAt, 1);
-    QVERIFY(store.isOneByte() || QtPrivate::isLatin1(initial));
+    QVERIFY(store.isOneByte() || std::all_of(initial.cbegin(), initial.cend(), [](QChar c) {
+                return c.unicode() < 0x100;
+            }));
     compareWith(store, initial);
 
     const QByteArray latin1 = added.toLatin1();
