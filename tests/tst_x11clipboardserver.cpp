@@ -25,19 +25,21 @@ namespace {
 
 // Bytes that show a piece lost, repeated or out of place: no stretch of 251 repeats at a
 // power of two, so neither does any piece.
-QByteArray pattern(qsizetype size)
+QByteArray pattern(qsizetype size, int from = 0)
 {
     QByteArray bytes(size, Qt::Uninitialized);
     for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char(i % 251);
+        bytes[i] = char((from + i) % 251);
     return bytes;
 }
 
-void offer(const QByteArray &bytes, QClipboard::Mode mode)
+// The same bytes as plain text and as UTF-8, as Copy To Clipboard offers them, or other bytes
+// for UTF-8.
+void offer(const QByteArray &bytes, QClipboard::Mode mode, const QByteArray &utf8 = {})
 {
     auto data = std::make_unique<QMimeData>();
     data->setData(QStringLiteral("text/plain"), bytes);
-    data->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), utf8.isNull() ? bytes : utf8);
     QGuiApplication::clipboard()->setMimeData(data.release(), mode);
 }
 
@@ -82,6 +84,8 @@ private slots:
     void initTestCase();
     void handsOverEveryByte_data();
     void handsOverEveryByte();
+    void answersAsQtDoes_data();
+    void answersAsQtDoes();
     void givesUpAReaderThatStops();
 
 private:
@@ -132,6 +136,32 @@ void TestX11ClipboardServer::handsOverEveryByte()
     QCOMPARE(read.size(), bytes.size());
     QVERIFY(read == bytes);
     QCOMPARE(m_server->transfers(), qsizetype(0));
+}
+
+void TestX11ClipboardServer::answersAsQtDoes_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("UTF8_STRING") << "UTF8_STRING";
+    QTest::newRow("text/plain;charset=utf-8") << "text/plain;charset=utf-8";
+}
+
+// Each target answered from the format that Qt answers it from, where Qt serves the short text
+// and this program the long.
+void TestX11ClipboardServer::answersAsQtDoes()
+{
+    QFETCH(const QString, target);
+    const auto formatRead = [&](qsizetype size) {
+        const QByteArray plain = pattern(size);
+        const QByteArray utf8 = pattern(size, 7);
+        offer(plain, QClipboard::Clipboard, utf8);
+        const QByteArray read = readWithXclip(QStringLiteral("clipboard"), target);
+        return read == plain   ? QStringLiteral("text/plain")
+                : read == utf8 ? QStringLiteral("text/plain;charset=utf-8")
+                               : QStringLiteral("neither");
+    };
+    const QString byQt = formatRead(1000);
+    QVERIFY(byQt != QLatin1String("neither"));
+    QCOMPARE(formatRead(17 << 20), byQt);
 }
 
 // A reader that asks and then quits leaves a transfer that no one will finish: it is given up,
