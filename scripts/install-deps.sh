@@ -4,7 +4,8 @@
 #   install-deps.sh build        compiler, CMake, Qt 6 (with its Wayland plugin, its translation
 #                                tools and its own translations), the fonts the windows use and
 #                                the fallback fonts for names in CJK, Devanagari, Thai and emoji,
-#                                and rsvg-convert, which renders the icons
+#                                rsvg-convert, which renders the icons, and XCB's headers, with
+#                                which the clipboard's long text goes to other X programs
 #   install-deps.sh test         also what the tests drive and check with: Xvfb, xdotool, xclip,
 #                                a session bus and the accessibility bus with Python's AT-SPI
 #                                bindings, clang's sanitizers, the metadata validators, GIO's and
@@ -13,9 +14,9 @@
 #                                checks the layout, and chromium, which loads the tags' URLs
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland fontconfig fonts-dejavu-core
-    fonts-dejavu-extra fonts-noto-cjk fonts-lohit-deva fonts-tlwg-garuda-ttf fonts-noto-color-emoji
-    librsvg2-bin gzip pkg-config qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev qt6-wayland fontconfig
+    fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk fonts-lohit-deva fonts-tlwg-garuda-ttf
+    fonts-noto-color-emoji librsvg2-bin gzip pkg-config qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 test_group=false
 for group in "$@"; do
     case "$group" in

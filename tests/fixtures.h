@@ -2,7 +2,7 @@
 #pragma once
 
 // Helpers that several test programs share: folders of named files, children found by name,
-// what a list shows and the output of a program run to its end.
+// what a list shows, the output of a program run to its end and an X server of its own.
 
 #include "filename.h"
 #include "namelist.h"
@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QList>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -406,5 +407,37 @@ struct Run
     process.start(program, arguments);
     return finished(process);
 }
+
+// A real X server of its own, for as long as it lives.
+class Xvfb
+{
+public:
+    Xvfb()
+    {
+        const QString program = QStandardPaths::findExecutable("Xvfb");
+        if (program.isEmpty())
+            return;
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
+        m_server.start(program,
+                       { "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
+                         "800x600x24" });
+        for (int i = 0; i < 100 && !m_server.canReadLine(); ++i)
+            m_server.waitForReadyRead(100);
+        m_display = ":" + QString::fromLatin1(m_server.readLine().trimmed());
+    }
+    ~Xvfb()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+    Xvfb(const Xvfb &) = delete;
+    Xvfb &operator=(const Xvfb &) = delete;
+
+    [[nodiscard]] QString display() const { return m_display.size() > 1 ? m_display : QString(); }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
 
 } // namespace fixtures

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using fixtures::Xvfb;
+
 namespace {
 
 const QByteArray
@@ -25,38 +27,6 @@ QString freeDisplayNumber()
     }
     return QString();
 }
-
-// A real X server of its own, for as long as it lives.
-class Xvfb
-{
-public:
-    Xvfb()
-    {
-        const QString program = QStandardPaths::findExecutable("Xvfb");
-        if (program.isEmpty())
-            return;
-        m_server.setProcessChannelMode(QProcess::SeparateChannels);
-        m_server.start(program,
-                       { "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                         "800x600x24" });
-        for (int i = 0; i < 100 && !m_server.canReadLine(); ++i)
-            m_server.waitForReadyRead(100);
-        m_display = ":" + QString::fromLatin1(m_server.readLine().trimmed());
-    }
-    ~Xvfb()
-    {
-        m_server.terminate();
-        m_server.waitForFinished(5000);
-    }
-    Xvfb(const Xvfb &) = delete;
-    Xvfb &operator=(const Xvfb &) = delete;
-
-    [[nodiscard]] QString display() const { return m_display.size() > 1 ? m_display : QString(); }
-
-private:
-    QProcess m_server;
-    QString m_display;
-};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "heaps.h"
 #include "translators.h"
 #include "workerthreads.h"
+#include "x11clipboardserver.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, argv);
     tagwell::installTranslators();
     tagwell::ui::keepWorkerThreads();
+    const auto clipboardServer = tagwell::ui::X11ClipboardServer::install();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tagwell.Tagwell"));
     tagwell::ui::Form1 window;
     if (!commandLine.folder.isEmpty())
