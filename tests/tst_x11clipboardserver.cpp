@@ -15,6 +15,7 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -64,15 +65,6 @@ QByteArray readWithXclip(const QString &selection, const QString &target)
     }
     out += xclip.readAllStandardOutput();
     return out;
-}
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
 }
 
 } // namespace
@@ -177,9 +169,19 @@ void TestX11ClipboardServer::givesUpAReaderThatStops()
     const xcb_window_t window = xcb_generate_id(reader);
     xcb_create_window(reader, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-    xcb_convert_selection(reader, window, internAtom(reader, "CLIPBOARD"),
-                          internAtom(reader, "UTF8_STRING"), internAtom(reader, "TAGWELL_TEST"),
-                          XCB_CURRENT_TIME);
+    // The three asked for at once, then their answers taken.
+    const char *const names[] = { "CLIPBOARD", "UTF8_STRING", "TAGWELL_TEST" };
+    std::array<xcb_intern_atom_cookie_t, 3> cookies = {};
+    for (size_t i = 0; i < cookies.size(); ++i)
+        cookies[i] = xcb_intern_atom(reader, 0, uint16_t(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, 3> atoms = {};
+    for (size_t i = 0; i < atoms.size(); ++i) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(reader, cookies[i], nullptr);
+        QVERIFY(reply);
+        atoms[i] = reply->atom;
+        std::free(reply);
+    }
+    xcb_convert_selection(reader, window, atoms[0], atoms[1], atoms[2], XCB_CURRENT_TIME);
     xcb_flush(reader);
     QTRY_COMPARE(m_server->transfers(), qsizetype(1));
     xcb_disconnect(reader);
