@@ -47,9 +47,21 @@ void changeProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_
     xcb_discard_reply(connection, cookie.sequence);
 }
 
-void selectPropertyChanges(xcb_connection_t *connection, xcb_window_t window, bool on)
+// The events this program has asked for on a reader's window: nothing, unless the reader named
+// one of the program's own windows or another that Qt watches.
+uint32_t ownEventMask(xcb_connection_t *connection, xcb_window_t window)
 {
-    const uint32_t mask = on ? XCB_EVENT_MASK_PROPERTY_CHANGE : XCB_EVENT_MASK_NO_EVENT;
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_window_attributes_reply_t *reply = xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, window), &error);
+    const uint32_t mask = reply ? reply->your_event_mask : uint32_t(XCB_EVENT_MASK_NO_EVENT);
+    std::free(reply);
+    std::free(error);
+    return mask;
+}
+
+void setEventMask(xcb_connection_t *connection, xcb_window_t window, uint32_t mask)
+{
     const xcb_void_cookie_t cookie =
             xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &mask);
     xcb_discard_reply(connection, cookie.sequence);
@@ -76,9 +88,11 @@ X11ClipboardServer::X11ClipboardServer(xcb_connection_t *connection, int abandon
     m_utf8String = internAtom(connection, "UTF8_STRING");
     m_utf8Mime = internAtom(connection, "text/plain;charset=utf-8");
     m_incr = internAtom(connection, "INCR");
-    // As Qt reckons it: the largest request, in units of four bytes, less the request's header.
-    m_largestAtOnce =
-            qsizetype(xcb_get_maximum_request_length(connection)) * 4 - changePropertyHeader;
+    // As Qt 6.4 reckons it (seen at the bound with a reader of X's own): the largest request,
+    // given in units of four bytes, less the request's header, which is four bytes longer for a
+    // request past the old limit of 65,535 units.
+    const qsizetype largestUnits = qsizetype(xcb_get_maximum_request_length(connection));
+    m_largestAtOnce = largestUnits * 4 - changePropertyHeader - (largestUnits > 65535 ? 4 : 0);
 }
 
 X11ClipboardServer::~X11ClipboardServer()
@@ -86,7 +100,7 @@ X11ClipboardServer::~X11ClipboardServer()
     if (QCoreApplication *app = QCoreApplication::instance())
         app->removeNativeEventFilter(this);
     for (const Transfer &transfer : m_transfers)
-        selectPropertyChanges(m_connection, transfer.requestor, false);
+        setEventMask(m_connection, transfer.requestor, transfer.eventMaskBefore);
     xcb_flush(m_connection);
 }
 
@@ -140,8 +154,16 @@ bool X11ClipboardServer::startTransfer(const xcb_selection_request_event_t &requ
         old != m_transfers.end())
         m_transfers.erase(old);
     // The reader deletes the property to ask for each piece, and is told of each change: so the
-    // window's changes are watched before the first is made.
-    selectPropertyChanges(m_connection, request.requestor, true);
+    // window's changes are watched before the first is made, on top of what the program watches
+    // there already, which is given back at the end.
+    const auto sameWindow = std::find_if(m_transfers.cbegin(), m_transfers.cend(),
+                                         [&request](const Transfer &transfer) {
+                                             return transfer.requestor == request.requestor;
+                                         });
+    const uint32_t maskBefore = sameWindow != m_transfers.cend()
+            ? sameWindow->eventMaskBefore
+            : ownEventMask(m_connection, request.requestor);
+    setEventMask(m_connection, request.requestor, maskBefore | XCB_EVENT_MASK_PROPERTY_CHANGE);
     // INCR's size is a lower bound, which a text past 4 GiB cannot give exactly.
     const uint32_t size = uint32_t(std::min<qsizetype>(bytes.size(), UINT32_MAX));
     changeProperty(m_connection, request.requestor, request.property, m_incr, 32, 1, &size);
@@ -162,9 +184,11 @@ bool X11ClipboardServer::startTransfer(const xcb_selection_request_event_t &requ
     transfer.requestor = request.requestor;
     transfer.property = request.property;
     transfer.target = request.target;
+    transfer.eventMaskBefore = maskBefore;
     transfer.bytes = std::move(bytes);
     transfer.sinceLastPiece.start();
     m_transfers.push_back(std::move(transfer));
+    ++m_served;
     if (!m_abandonTimer.isActive())
         m_abandonTimer.start(abandonCheckMs, this);
     xcb_flush(m_connection);
@@ -196,12 +220,13 @@ bool X11ClipboardServer::sendNextPiece(const xcb_property_notify_event_t &event)
 void X11ClipboardServer::finish(std::vector<Transfer>::iterator transfer)
 {
     const quint32 requestor = transfer->requestor;
+    const quint32 maskBefore = transfer->eventMaskBefore;
     m_transfers.erase(transfer);
     const bool more =
             std::any_of(m_transfers.cbegin(), m_transfers.cend(),
                         [requestor](const Transfer &t) { return t.requestor == requestor; });
     if (!more)
-        selectPropertyChanges(m_connection, requestor, false);
+        setEventMask(m_connection, requestor, maskBefore);
     if (m_transfers.empty())
         m_abandonTimer.stop();
 }

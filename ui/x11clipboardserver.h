@@ -32,8 +32,9 @@ public:
     X11ClipboardServer(const X11ClipboardServer &) = delete;
     X11ClipboardServer &operator=(const X11ClipboardServer &) = delete;
 
-    // The texts being handed over now.
+    // The texts being handed over now, and how many this program took over from Qt so far.
     [[nodiscard]] qsizetype transfers() const { return qsizetype(m_transfers.size()); }
+    [[nodiscard]] qsizetype served() const { return m_served; }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -48,6 +49,7 @@ private:
         quint32 requestor = 0; // the reader's window
         quint32 property = 0; // on it, where each piece goes
         quint32 target = 0; // the format asked for, which each piece is said to be
+        quint32 eventMaskBefore = 0; // what the program watched on the window before
         QByteArray bytes;
         qsizetype sent = 0;
         QElapsedTimer sinceLastPiece;
@@ -66,6 +68,7 @@ private:
     qsizetype m_largestAtOnce = 0;
     int m_abandonAfterMs;
     std::vector<Transfer> m_transfers;
+    qsizetype m_served = 0;
     QBasicTimer m_abandonTimer;
 };
 
