@@ -264,11 +264,19 @@ char16_t *writeDecodedFileName(char16_t *out, QByteArrayView bytes)
             ++in;
             continue;
         }
-        // Two bytes, the letters of most alphabets, without the general check.
-        if (lead >= 0xC2 && lead <= 0xDF && end - in >= 2
-            && (static_cast<uchar>(in[1]) & 0xC0) == 0x80) {
-            *out++ = char16_t(((lead & 0x1F) << 6) | (static_cast<uchar>(in[1]) & 0x3F));
-            in += 2;
+        // Two bytes, the letters of most alphabets, without the general check: a word of them
+        // at a time, as a name's letters come together.
+        const auto twoBytes = [&in, end] {
+            const uchar first = static_cast<uchar>(*in);
+            return first >= 0xC2 && first <= 0xDF && end - in >= 2
+                    && (static_cast<uchar>(in[1]) & 0xC0) == 0x80;
+        };
+        if (twoBytes()) {
+            do {
+                *out++ = char16_t(((static_cast<uchar>(in[0]) & 0x1F) << 6)
+                                  | (static_cast<uchar>(in[1]) & 0x3F));
+                in += 2;
+            } while (in != end && twoBytes());
             continue;
         }
         // Three bytes, the rest of the Basic Multilingual Plane (CJK among it): only E0 can be
@@ -424,15 +432,16 @@ void appendEncodedFileName(QString &out, QStringView name)
 
 namespace {
 
+// With `Out` char, a character from `block` on is written as one byte from 0x80 on.
 template<typename Out>
-Out *writeEncoded(Out *out, QStringView name)
+Out *writeEncoded(Out *out, QStringView name, char16_t block = 0x80)
 {
     char16_t scratch[12];
     qsizetype plainStart = 0;
-    const auto put = [&out](QStringView part) {
+    const auto put = [&out, block](QStringView part) {
         if constexpr (std::is_same_v<Out, char>) {
             for (const QChar c : part)
-                *out++ = char(c.unicode());
+                *out++ = char(c.unicode() < 0x80 ? c.unicode() : c.unicode() - block + 0x80);
         } else {
             std::copy(part.begin(), part.end(), out);
             out += part.size();
@@ -481,6 +490,11 @@ char *writeEncodedFileNameLatin1(char *out, QStringView name)
 {
     Q_ASSERT(encodedFileNameIsLatin1(name));
     return writeEncoded(out, name);
+}
+
+char *writeEncodedFileNameInBlock(char *out, QStringView name, char16_t block)
+{
+    return writeEncoded(out, name, block);
 }
 
 void appendEncodedFileNameUtf8(QByteArray &out, QStringView name)

@@ -88,15 +88,13 @@ Out *writeRun(Out *out, const NameList &names, QStringView fileLocation, qint16 
     };
     qsizetype nextBreak = step;
     QString scratch;
-    QString encoded;
     for (qsizetype i = 0; i < names.size(); ++i) {
         putLatin1(tagOpening);
         put(fileLocation);
         if constexpr (std::is_same_v<Out, char>) {
-            if (block == 0x80)
-                out = writeEncodedFileNameLatin1(out, names.text(i, scratch));
-            else
-                put(encodedName(names.text(i, scratch), encoded));
+            const QStringView name = names.text(i, scratch);
+            out = block == 0x80 ? writeEncodedFileNameLatin1(out, name)
+                                : writeEncodedFileNameInBlock(out, name, block);
         } else
             out = writeEncodedFileName(out, names.text(i, scratch));
         if (i == nextBreak) {
