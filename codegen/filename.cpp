@@ -272,6 +272,26 @@ char16_t *writeDecodedFileName(char16_t *out, QByteArrayView bytes)
                     && (static_cast<uchar>(in[1]) & 0xC0) == 0x80;
         };
         if (twoBytes()) {
+#ifdef __SSE2__
+            // Eight letters of two bytes at a time: each pair read as a 16-bit word, lead byte
+            // low, is 110xxxxx 10xxxxxx with a lead of at least C2 (else overlong).
+            while (end - in >= 16) {
+                const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+                const __m128i shape = _mm_cmpeq_epi16(_mm_and_si128(words, _mm_set1_epi16(0xC0E0)),
+                                                      _mm_set1_epi16(short(0x80C0)));
+                const __m128i overlong = _mm_cmpeq_epi16(
+                        _mm_and_si128(words, _mm_set1_epi16(0x001E)), _mm_setzero_si128());
+                if (_mm_movemask_epi8(_mm_andnot_si128(overlong, shape)) != 0xFFFF)
+                    break;
+                const __m128i high = _mm_slli_epi16(_mm_and_si128(words, _mm_set1_epi16(0x1F)), 6);
+                const __m128i low = _mm_and_si128(_mm_srli_epi16(words, 8), _mm_set1_epi16(0x3F));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_or_si128(high, low));
+                in += 16;
+                out += 8;
+            }
+            if (in == end || !twoBytes())
+                continue;
+#endif
             do {
                 *out++ = char16_t(((static_cast<uchar>(in[0]) & 0x1F) << 6)
                                   | (static_cast<uchar>(in[1]) & 0x3F));
