@@ -458,7 +458,7 @@ Out *writeEncoded(Out *out, QStringView name, char16_t block = 0x80)
 {
     char16_t scratch[12];
     qsizetype plainStart = 0;
-    const auto put = [&out, block](QStringView part) {
+    const auto put = [&](QStringView part) {
         if constexpr (std::is_same_v<Out, char>) {
             for (const QChar c : part)
                 *out++ = char(c.unicode() < 0x80 ? c.unicode() : c.unicode() - block + 0x80);
