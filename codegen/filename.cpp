@@ -265,11 +265,39 @@ char16_t *writeDecodedFileName(char16_t *out, QByteArrayView bytes)
             ++in;
             continue;
         }
-        // Two bytes, the letters of most alphabets, without the general check.
-        if (lead >= 0xC2 && lead <= 0xDF && end - in >= 2
-            && (static_cast<uchar>(in[1]) & 0xC0) == 0x80) {
-            *out++ = char16_t(((lead & 0x1F) << 6) | (static_cast<uchar>(in[1]) & 0x3F));
-            in += 2;
+        // Two bytes, the letters of most alphabets, without the general check: a word of them
+        // at a time, as a name's letters come together.
+        const auto twoBytes = [&in, end] {
+            const uchar first = static_cast<uchar>(*in);
+            return first >= 0xC2 && first <= 0xDF && end - in >= 2
+                    && (static_cast<uchar>(in[1]) & 0xC0) == 0x80;
+        };
+        if (twoBytes()) {
+#ifdef __SSE2__
+            // Eight letters of two bytes at a time: each pair read as a 16-bit word, lead byte
+            // low, is 110xxxxx 10xxxxxx with a lead of at least C2 (else overlong).
+            while (end - in >= 16) {
+                const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+                const __m128i shape = _mm_cmpeq_epi16(_mm_and_si128(words, _mm_set1_epi16(0xC0E0)),
+                                                      _mm_set1_epi16(short(0x80C0)));
+                const __m128i overlong = _mm_cmpeq_epi16(
+                        _mm_and_si128(words, _mm_set1_epi16(0x001E)), _mm_setzero_si128());
+                if (_mm_movemask_epi8(_mm_andnot_si128(overlong, shape)) != 0xFFFF)
+                    break;
+                const __m128i high = _mm_slli_epi16(_mm_and_si128(words, _mm_set1_epi16(0x1F)), 6);
+                const __m128i low = _mm_and_si128(_mm_srli_epi16(words, 8), _mm_set1_epi16(0x3F));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_or_si128(high, low));
+                in += 16;
+                out += 8;
+            }
+            if (in == end || !twoBytes())
+                continue;
+#endif
+            do {
+                *out++ = char16_t(((static_cast<uchar>(in[0]) & 0x1F) << 6)
+                                  | (static_cast<uchar>(in[1]) & 0x3F));
+                in += 2;
+            } while (in != end && twoBytes());
             continue;
         }
         // Three bytes, the rest of the Basic Multilingual Plane (CJK among it): only E0 can be
@@ -425,15 +453,16 @@ void appendEncodedFileName(QString &out, QStringView name)
 
 namespace {
 
+// With `Out` char, a character from `block` on is written as one byte from 0x80 on.
 template<typename Out>
-Out *writeEncoded(Out *out, QStringView name)
+Out *writeEncoded(Out *out, QStringView name, char16_t block = 0x80)
 {
     char16_t scratch[12];
     qsizetype plainStart = 0;
-    const auto put = [&out](QStringView part) {
+    const auto put = [&](QStringView part) {
         if constexpr (std::is_same_v<Out, char>) {
             for (const QChar c : part)
-                *out++ = char(c.unicode());
+                *out++ = char(c.unicode() < 0x80 ? c.unicode() : c.unicode() - block + 0x80);
         } else {
             std::copy(part.begin(), part.end(), out);
             out += part.size();
@@ -482,6 +511,11 @@ char *writeEncodedFileNameLatin1(char *out, QStringView name)
 {
     Q_ASSERT(encodedFileNameIsLatin1(name));
     return writeEncoded(out, name);
+}
+
+char *writeEncodedFileNameInBlock(char *out, QStringView name, char16_t block)
+{
+    return writeEncoded(out, name, block);
 }
 
 void appendEncodedFileNameUtf8(QByteArray &out, QStringView name)

@@ -56,6 +56,9 @@ QChar *writeEncodedFileName(QChar *out, QStringView name);
 // it one byte each.
 [[nodiscard]] bool encodedFileNameIsLatin1(QStringView name);
 char *writeEncodedFileNameLatin1(char *out, QStringView name);
+// The same one byte a character for a form whose characters beyond ASCII all lie in the block
+// of 128 from `block` on: such a character c is written as c - block + 0x80.
+char *writeEncodedFileNameInBlock(char *out, QStringView name, char16_t block);
 
 // The same URL form written as UTF-8 and appended to `out`: for text from decodeFileName() the
 // bytes of encodeFileName(name).toUtf8(). A lone surrogate that carries no byte is written as

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,6 +14,19 @@
 namespace tagwell {
 
 namespace {
+
+// QChar::toCaseFolded() of a code point below U+0800, the letters of most alphabets (two bytes of
+// UTF-8), from a table of its answers made once: the keys fold every letter of every name.
+char16_t foldedBelow800(char16_t c)
+{
+    static const auto table = [] {
+        std::array<char16_t, 0x800> folded{};
+        for (char16_t u = 0; u < 0x800; ++u)
+            folded[u] = static_cast<char16_t>(QChar::toCaseFolded(char32_t(u)));
+        return folded;
+    }();
+    return table[c];
+}
 
 // Writes the code unit `u` of a key, as the UTF-8 of a code point of that value.
 uchar *putKeyUnit(uchar *out, char16_t u)
@@ -50,6 +64,8 @@ char *writeFoldedKey(char *keyOut, QStringView name)
             const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, in[++i]));
             put(QChar::highSurrogate(folded));
             put(QChar::lowSurrogate(folded));
+        } else if (c < 0x800) {
+            put(foldedBelow800(c));
         } else {
             put(static_cast<char16_t>(QChar::toCaseFolded(char32_t(c))));
         }
@@ -74,18 +90,17 @@ char *writeFoldedKey(char *keyOut, QByteArrayView name)
             ++in;
             continue;
         }
-        char16_t c;
         if (lead >= 0xC2 && lead <= 0xDF && end - in >= 2 && continues(in[1])) {
-            c = char16_t(((lead & 0x1F) << 6) | (in[1] & 0x3F));
+            out = putKeyUnit(out, foldedBelow800(char16_t(((lead & 0x1F) << 6) | (in[1] & 0x3F))));
             in += 2;
-        } else if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - in >= 3 && continues(in[1])
-                   && continues(in[2])) {
-            // Neither overlong (E0) nor a surrogate (ED): one code unit, as decoded.
-            c = char16_t(((lead & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
-            in += 3;
-        } else {
-            return writeFoldedKey(keyOut, QStringView(decodeFileName(name)));
+            continue;
         }
+        // Neither overlong (E0) nor a surrogate (ED): one code unit, as decoded.
+        if (lead < 0xE1 || lead > 0xEF || lead == 0xED || end - in < 3 || !continues(in[1])
+            || !continues(in[2]))
+            return writeFoldedKey(keyOut, QStringView(decodeFileName(name)));
+        const char16_t c = char16_t(((lead & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
+        in += 3;
         out = putKeyUnit(out, static_cast<char16_t>(QChar::toCaseFolded(char32_t(c))));
     }
     return reinterpret_cast<char *>(out);

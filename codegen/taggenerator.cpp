@@ -69,6 +69,28 @@ char16_t joinBlock(char16_t block, QStringView text)
     return block;
 }
 
+// joinBlock() of a name's text read from its bytes, for names of ASCII and two-byte letters (the
+// letter of a lead byte lies in the block from (lead & 0x1E) << 6 on): 0 where the bytes hold
+// anything else, or a letter of another block, which the text then decides.
+char16_t joinBlockOfBytes(char16_t block, QByteArrayView bytes)
+{
+    const auto *in = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = in + bytes.size();
+    while (in != end) {
+        const uchar lead = *in++;
+        if (lead < 0x80)
+            continue;
+        if (lead < 0xC2 || lead > 0xDF || in == end || (*in & 0xC0) != 0x80)
+            return 0;
+        ++in;
+        const char16_t own = char16_t((lead & 0x1E) << 6);
+        if (block != own && block != asciiOnly)
+            return 0;
+        block = own;
+    }
+    return block;
+}
+
 template<typename Out>
 Out *writeRun(Out *out, const NameList &names, QStringView fileLocation, qint16 breakNumber,
               char16_t block = 0x80)
@@ -89,15 +111,13 @@ Out *writeRun(Out *out, const NameList &names, QStringView fileLocation, qint16 
     };
     qsizetype nextBreak = step;
     QString scratch;
-    QString encoded;
     for (qsizetype i = 0; i < names.size(); ++i) {
         putLatin1(tagOpening);
         put(fileLocation);
         if constexpr (std::is_same_v<Out, char>) {
-            if (block == 0x80)
-                out = writeEncodedFileNameLatin1(out, names.text(i, scratch));
-            else
-                put(encodedName(names.text(i, scratch), encoded));
+            const QStringView name = names.text(i, scratch);
+            out = block == 0x80 ? writeEncodedFileNameLatin1(out, name)
+                                : writeEncodedFileNameInBlock(out, name, block);
         } else
             out = writeEncodedFileName(out, names.text(i, scratch));
         if (i == nextBreak) {
@@ -142,6 +162,11 @@ char16_t generatedBlock(const NameList &names, QStringView fileLocation)
     QString scratch;
     QString encoded;
     for (qsizetype i = 0; i < names.size() && block != 0; ++i) {
+        // Most names are told from their bytes, without decoding them.
+        if (const char16_t joined = joinBlockOfBytes(block, names.bytes(i)); joined != 0) {
+            block = joined;
+            continue;
+        }
         const QStringView name = names.text(i, scratch);
         // A name's characters are written as themselves or in ASCII: where they fit, so does
         // what is written; where they do not, what is escaped may be the difference.

@@ -13,6 +13,8 @@ class TestCharTraits : public QObject
 
 private slots:
     void agreesWithQt();
+    void itemsStartWhereTheScriptChanges_data();
+    void itemsStartWhereTheScriptChanges();
 };
 
 void TestCharTraits::agreesWithQt()
@@ -41,3 +43,32 @@ void TestCharTraits::agreesWithQt()
 
 QTEST_GUILESS_MAIN(TestCharTraits)
 #include "tst_chartraits.moc"
+
+void TestCharTraits::itemsStartWhereTheScriptChanges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qsizetype>>("starts");
+
+    QTest::newRow("Latin, then Cyrillic")
+            << QStringLiteral("ab \u0431\u0432") << QList<qsizetype>{ 0, 3 };
+    QTest::newRow("blanks and digits take the script before them")
+            << QStringLiteral("\u0431 1 \u0432") << QList<qsizetype>{ 0 };
+    // Letters of two scripts that share their low byte, again and again: each is its own
+    // script however often the other came before.
+    QTest::newRow("Cyrillic and Armenian, U+0431 and U+0531")
+            << QStringLiteral("\u0431\u0531\u0431\u0531") << QList<qsizetype>{ 0, 1, 2, 3 };
+    QTest::newRow("Greek and Cyrillic, U+03B1 and U+04B1")
+            << QStringLiteral("\u03B1\u04B1 \u03B1") << QList<qsizetype>{ 0, 1, 3 };
+}
+
+void TestCharTraits::itemsStartWhereTheScriptChanges()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<qsizetype>, starts);
+    tagwell::ui::ScriptItems items(0);
+    items.scan(text, 0);
+    QList<qsizetype> found;
+    for (const tagwell::ui::ScriptItems::Item &item : items.itemsBetween(0, text.size()))
+        found.append(item.start);
+    QCOMPARE(found, starts);
+}

@@ -11,6 +11,8 @@ class TestFileName : public QObject
 
 private slots:
     void undecodableBytesAreKept();
+    void twoByteLettersWhereverTheRunBreaks_data();
+    void twoByteLettersWhereverTheRunBreaks();
     void bytesSurviveTheRoundTrip_data();
     void bytesSurviveTheRoundTrip();
     void displayNameHidesEscapes();
@@ -51,6 +53,59 @@ void TestFileName::undecodableBytesAreKept()
     const QString pair = decodeFileName("\xF1\xB2\xB2\xB2");
     QCOMPARE(pair, QString::fromUcs4(U"\U00072CB2"));
     QCOMPARE(escapedByte(pair, 1), -1);
+}
+
+void TestFileName::twoByteLettersWhereverTheRunBreaks_data()
+{
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("spoilt"); // the letter whose bytes are spoilt, -1 for none
+    QTest::addColumn<QString>("how");
+
+    for (const int letters : { 7, 8, 9, 16, 19 })
+        QTest::addRow("%d letters", letters) << letters << -1 << "";
+    // Letters decoded many at a time must still stop at the one that is not a letter, wherever
+    // it lies among them.
+    for (const int at : { 0, 3, 7, 8, 11 }) {
+        for (const char *how : { "overlong", "no continuation", "three-byte lead", "cut off" })
+            QTest::addRow("%s at letter %d", how, at) << 12 << at << QString(how);
+    }
+}
+
+// Runs of two-byte letters (Cyrillic here, and the first and last such code points) decode to
+// their code points; a spoilt pair among them is escaped byte by byte and the rest still decode.
+void TestFileName::twoByteLettersWhereverTheRunBreaks()
+{
+    QFETCH(int, letters);
+    QFETCH(int, spoilt);
+    QFETCH(QString, how);
+    const auto escape = [](uchar byte) { return QChar(char16_t(0xDC00 + byte)); };
+    QByteArray bytes = "x";
+    QString expected = "x";
+    for (int k = 0; k < letters; ++k) {
+        // U+0080 and U+07FF, the ends of the two-byte range, among Cyrillic letters.
+        const char16_t letter = k == 1 ? 0x80 : k == 5 ? 0x7FF : char16_t(0x430 + k);
+        const uchar lead = uchar(0xC0 | (letter >> 6));
+        const uchar continuation = uchar(0x80 | (letter & 0x3F));
+        if (k != spoilt) {
+            bytes.append(char(lead)).append(char(continuation));
+            expected.append(QChar(letter));
+        } else if (how == "overlong") {
+            bytes.append('\xC1').append(char(continuation));
+            expected.append(escape(0xC1)).append(escape(continuation));
+        } else if (how == "no continuation") {
+            bytes.append(char(lead)).append('y');
+            expected.append(escape(lead)).append(u'y');
+        } else if (how == "three-byte lead") {
+            bytes.append('\xE3').append(char(continuation));
+            expected.append(escape(0xE3)).append(escape(continuation));
+        } else {
+            bytes.append(char(lead));
+            expected.append(escape(lead));
+            break;
+        }
+    }
+    QCOMPARE(decodeFileName(bytes), expected);
+    QCOMPARE(fileNameBytes(expected), bytes);
 }
 
 void TestFileName::displayNameHidesEscapes()

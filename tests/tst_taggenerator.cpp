@@ -218,6 +218,9 @@ void TestTagGenerator::blockFormIsTheSame_data()
     QTest::newRow("Greek names, hidden characters escaped")
             << QStringList{ "\u03B1\u03B2.gif", "b\u2028\u2029.gif", decodeFileName("\xFF.gif") }
             << "" << 0x380;
+    // A soft hyphen, two bytes of another block, is written as ASCII.
+    QTest::newRow("Cyrillic names, a soft hyphen escaped")
+            << QStringList{ "\u043A\u00AD\u0430.gif", "\u0440.gif" } << "" << 0x400;
     QTest::newRow("Cyrillic and Latin-1") << QStringList{ "\u043A.gif", "\u00E9.gif" } << "" << 0;
     QTest::newRow("Latin-1, then Cyrillic") << QStringList{ "\u00E9.gif", "\u043A.gif" } << "" << 0;
     QTest::newRow("Cyrillic names, Greek location")

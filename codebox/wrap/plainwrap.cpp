@@ -296,6 +296,12 @@ public:
         return m_current->breaks[size_t(pos - m_current->start)];
     }
     [[nodiscard]] qsizetype itemStart(qsizetype pos) const { return findItem(pos).first; }
+    // Both, found once.
+    [[nodiscard]] std::pair<qsizetype, qsizetype> itemSpan(qsizetype pos) const
+    {
+        const auto [from, to] = findItem(pos);
+        return { from, std::min(m_end, to) };
+    }
     [[nodiscard]] qsizetype itemEnd(qsizetype pos) const
     {
         return std::min(m_end, findItem(pos).second);
@@ -461,6 +467,9 @@ private:
                 return recentItem;
             if (recentItem != items.end() && holds(recentItem + 1))
                 return ++recentItem;
+            // A stretch's neighbour before it, in the item before the stretch's.
+            if (recentItem != items.begin() && holds(recentItem - 1))
+                return --recentItem;
             const auto it = std::upper_bound(
                     items.begin(), items.end(), i,
                     [](qsizetype p, const ScriptItems::Item &item) { return p < item.start; });
@@ -904,8 +913,7 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
             rightBearing = notCalculated;
             if (!reader.cover(from, pos))
                 return -1;
-            const qsizetype currentItem = itemStart(pos);
-            const qsizetype end = itemEnd(pos);
+            const auto [currentItem, end] = reader.itemSpan(pos);
             if (reader.at(pos) == u' ') {
                 afterSpace = true;
                 while (pos < end && reader.at(pos) == u' ') {

@@ -6,6 +6,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <array>
 
 namespace tagwell::ui {
 
@@ -54,6 +55,20 @@ void ScriptItems::scan(QStringView chars, qsizetype offset)
 {
     const qsizetype end = offset + chars.size();
     qsizetype pos = m_scanned;
+    // The traits of the characters beyond ASCII met last, by their low byte: names repeat their
+    // few letters thousands of times.
+    struct Recent
+    {
+        char32_t c = 0;
+        CharTraits traits;
+    };
+    std::array<Recent, 256> recent{};
+    const auto traitsOf = [&recent](char32_t c) {
+        Recent &slot = recent[c & 0xFF];
+        if (slot.c != c)
+            slot = { c, CharTraits::of(c) };
+        return slot.traits;
+    };
     while (pos < end) {
         const qsizetype k = pos - offset;
         char32_t c = chars[k].unicode();
@@ -76,7 +91,7 @@ void ScriptItems::scan(QStringView chars, qsizetype offset)
             script = (c | 0x20) >= 'a' && (c | 0x20) <= 'z' ? QChar::Script_Latin
                                                             : QChar::Script_Common;
         } else {
-            traits = CharTraits::of(c);
+            traits = traitsOf(c);
             script = traits.script();
         }
         if (c >= 0x590 && traits.changesDirection()) {
