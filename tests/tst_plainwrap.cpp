@@ -256,6 +256,18 @@ void TestPlainWrap::stopsAtTextItCannotMeasure_data()
             12, 40000, QStringLiteral("abcxyz019.-жзий日本語αβ\u0915\u093F\u0e01\u0e34"), 10);
     QTest::newRow("Arabic names") << tagRun(1500, QStringLiteral("العربية اسم"));
     QTest::newRow("Hebrew names") << tagRun(1500, QStringLiteral("עברית שם"));
+    // A paragraph a tag, as the Break option writes them: measured one by one, but for those
+    // with Arabic in them, and ASCII, which fit a line or are laid out.
+    QString lines;
+    const QString names[] = {
+        QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1EB\U0001F1F7"),
+        QStringLiteral("\u0436\u0443\u0440\u043d\u0430\u043b \u65e5\u672c"),
+        QStringLiteral("\u0627\u0633\u0645 \U0001F600"),
+        QStringLiteral("picture and a name longer than the line is wide"),
+    };
+    for (int i = 0; i < 1200; ++i)
+        lines += tagRun(1, names[i % 4] + QString::number(i)).trimmed() + u'\n';
+    QTest::newRow("a paragraph a tag") << lines;
 }
 
 // The wrapper hands over to the layout where the text stops being plain, and takes up the
