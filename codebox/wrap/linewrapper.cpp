@@ -2,9 +2,9 @@
 #include "linewrapper.h"
 
 #include "itemsplits.h"
-#include "scriptitems.h"
 #include "measuredwrap.h"
 #include "plainwrap.h"
+#include "scriptitems.h"
 #include "textstore.h"
 #include "wraprules.h"
 

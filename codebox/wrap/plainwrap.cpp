@@ -896,12 +896,11 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
             const qsizetype itemEndAt = itemEnd(savedItem);
             constexpr qsizetype noSuchGlyph = -1;
             constexpr qsizetype withinCluster = -2;
-            // The character of the new item whose cluster starts with the glyph of the index
-            // of the previous glyph in its own item. The blocks read count the glyphs; where the
-            // items lie across blocks, or no glyph comes before, they are counted here.
-            // The index is that of the first glyph of the cluster that holds the character
-            // before, which may have several.
-            // The holder, and whether the glyph lies inside its cluster rather than first.
+            // The character of the new item whose cluster holds the glyph of the index of the
+            // previous glyph in its own item (the first glyph of the cluster that holds the
+            // character before, which may have several), and whether that glyph lies inside the
+            // cluster rather than first. The blocks read count the glyphs; where the items lie
+            // across blocks, or no glyph comes before, they are counted here.
             const auto holderOfSameIndex = [&]() -> std::pair<qsizetype, bool> {
                 qsizetype clusterFrom = savedAt - 1;
                 while (clusterFrom > before) {

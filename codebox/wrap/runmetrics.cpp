@@ -5,8 +5,8 @@
 #include "scriptitems.h"
 
 #include <QGlyphRun>
-#include <QRawFont>
 #include <QMutexLocker>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
