@@ -17,8 +17,9 @@ shift $(( $# > 1 ? 2 : 1 ))
 counts=("$@")
 [ ${#counts[@]} -gt 0 ] || counts=(10000 100000 1000000)
 benches=${BENCHES:-codebox form1}
-names=(picture "Кириллица" "日本語の名前" "العربية" "Ünïcödé Кириллица 日本語 αβγ")
-labels=(ASCII Cyrillic CJK Arabic mixed)
+names=(picture "Кириллица" "日本語の名前" "العربية" "Ünïcödé Кириллица 日本語 αβγ"
+    $'\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1EB\U0001F1F7 1\uFE0F\u20E3')
+labels=(ASCII Cyrillic CJK Arabic mixed emoji)
 if [ -n "${SETS:-}" ]; then
     picked_names=() picked_labels=()
     for set in $SETS; do

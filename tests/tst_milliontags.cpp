@@ -121,12 +121,12 @@ void TestMillionTags::linesAsLaidOut_data()
         { "Hebrew", { "עברית", "שם", "תמונה", "קובץ", "ירושלים", "שָׁלוֹם" } },
         { "Devanagari", { "हिन्दी", "नाम", "क्षत्रिय", "चित्र", "फ़ाइल", "श्री" } },
         { "Thai", { "ภาษาไทย", "ชื่อไฟล์", "รูปภาพ", "กรุงเทพ", "น้ำ", "ที่" } },
-        // Families and a skin tone joined by zero-width joiners, flags, skin tones and
-        // presentation selectors.
+        // Families and a skin tone joined by zero-width joiners, flags, skin tones,
+        // presentation selectors and keycaps.
         { "emoji sequences",
           { "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F469\U0001F3FD\u200D\U0001F4BB",
             "\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5", "\U0001F44D\U0001F3FD", "\u2764\uFE0F",
-            "\U0001F3F3\uFE0F\u200D\U0001F308" } },
+            "\U0001F3F3\uFE0F\u200D\U0001F308", "1\uFE0F\u20E3" } },
         { "combining marks",
           { "e\u0301te\u0301", "n\u0303o", "a\u0308\u0304", "\u0436\u0301", "q\u0323\u0307",
             "A\u030A\u0332" } },

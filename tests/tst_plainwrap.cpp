@@ -143,6 +143,33 @@ void TestPlainWrap::matchesTheLayout_data()
     QTest::newRow("CJK names") << tagRun(2000, QStringLiteral("日本語の名前")) << 50.0;
     QTest::newRow("Greek and Cyrillic words")
             << randomWords(11, 30000, QStringLiteral("αβγδεζηθλμπσωжзийклмнЖЯ.,-"), 12) << 50.0;
+    // Emoji from the color font, whose clusters span several characters; the layout's items of
+    // 4,096 characters end inside some of them, and each side is shaped in its own item.
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString flags = QStringLiteral("\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5");
+    const QString tones =
+            QStringLiteral("\U0001F44D\U0001F3FD \U0001F469\U0001F3FD\u200D\U0001F4BB");
+    const QString keycaps = QStringLiteral("1\uFE0F\u20E3#\uFE0F\u20E3");
+    const QString selectors = QStringLiteral("\u2764\uFE0F \U0001F3F3\uFE0F\u200D\U0001F308");
+    QTest::newRow("ZWJ families") << tagRun(800, family) << 40.0;
+    QTest::newRow("flags") << tagRun(800, flags) << 40.0;
+    QTest::newRow("skin tones") << tagRun(800, tones) << 40.0;
+    QTest::newRow("keycaps") << tagRun(800, keycaps) << 40.0;
+    QTest::newRow("presentation selectors") << tagRun(800, selectors) << 40.0;
+    // Paragraphs whose first item ends at each place inside a sequence, after a slash or a
+    // letter of the tables.
+    QString cut;
+    for (const QString &sequence : { family, flags, tones, keycaps, selectors }) {
+        for (qsizetype at = 1; at < sequence.size(); ++at) {
+            for (const QChar before : { u'/', u'y' }) {
+                QString filler = QStringLiteral("wx yz ").repeated(700);
+                filler.truncate(4095 - at);
+                cut += filler + before + sequence + QStringLiteral(" 7.gif\" > ")
+                        + tagRun(3, sequence) + u'\n';
+            }
+        }
+    }
+    QTest::newRow("an item's end inside each sequence") << cut << 40.0;
 }
 
 void TestPlainWrap::matchesTheLayout()
@@ -229,6 +256,18 @@ void TestPlainWrap::stopsAtTextItCannotMeasure_data()
             12, 40000, QStringLiteral("abcxyz019.-жзий日本語αβ\u0915\u093F\u0e01\u0e34"), 10);
     QTest::newRow("Arabic names") << tagRun(1500, QStringLiteral("العربية اسم"));
     QTest::newRow("Hebrew names") << tagRun(1500, QStringLiteral("עברית שם"));
+    // A paragraph a tag, as the Break option writes them: measured one by one, but for those
+    // with Arabic in them, and ASCII, which fit a line or are laid out.
+    QString lines;
+    const QString names[] = {
+        QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1EB\U0001F1F7"),
+        QStringLiteral("\u0436\u0443\u0440\u043d\u0430\u043b \u65e5\u672c"),
+        QStringLiteral("\u0627\u0633\u0645 \U0001F600"),
+        QStringLiteral("picture and a name longer than the line is wide"),
+    };
+    for (int i = 0; i < 1200; ++i)
+        lines += tagRun(1, names[i % 4] + QString::number(i)).trimmed() + u'\n';
+    QTest::newRow("a paragraph a tag") << lines;
 }
 
 // The wrapper hands over to the layout where the text stops being plain, and takes up the

@@ -4,6 +4,7 @@
 #include "itemsplits.h"
 #include "measuredwrap.h"
 #include "plainwrap.h"
+#include "scriptitems.h"
 #include "textstore.h"
 #include "wraprules.h"
 
@@ -234,11 +235,32 @@ void LineWrapper::wrapMeasured(
         const std::function<bool(qsizetype, Qt::LayoutDirection)> &take) const
 {
     const qsizetype size = text.size();
-    // Measuring pays for a long stretch of a paragraph that runs left to right.
+    // Measuring pays for a long stretch of a paragraph that runs left to right, and for a short
+    // one with characters outside the tables, none of them right to left: the layout would shape
+    // them again in every such paragraph, where the measured wrap shapes each distinct stretch
+    // once.
     const auto worthMeasuring = [&](qsizetype from, Qt::LayoutDirection d) {
+        if (d != Qt::LeftToRight)
+            return false;
         const qsizetype probe = std::min(size, from + measuredLength);
-        return d == Qt::LeftToRight && probe - from == measuredLength
-                && text.indexOf(u'\n', from, probe) < 0;
+        qsizetype end = text.indexOf(u'\n', from, probe);
+        if (end < 0 && probe - from == measuredLength)
+            return true;
+        if (from > 0 && text.at(from - 1) != u'\n')
+            return false;
+        end = end < 0 ? size : end;
+        bool other = false;
+        for (qsizetype i = from; i < end; ++i) {
+            char32_t c = text.at(i).unicode();
+            if (m_plain->isPlain(char16_t(c)))
+                continue;
+            if (QChar::isHighSurrogate(c) && i + 1 < end && text.at(i + 1).isLowSurrogate())
+                c = QChar::surrogateToUcs4(char16_t(c), text.at(++i).unicode());
+            if (changesDirection(c))
+                return false;
+            other = true;
+        }
+        return other;
     };
     // A short paragraph of plain text narrower than a line is one line, laid out or not.
     const auto oneLineParagraph = [&](qsizetype from) {

@@ -208,6 +208,9 @@ struct Block
     // The glyphs that each character's cluster adds to its item, for characters of a measured
     // stretch; -1 for the others, which the tables tell.
     std::vector<qint8> glyphs;
+    // For the characters of a measured stretch, the right bearing that all the glyphs of their
+    // cluster share (RunMetrics); empty where none was measured.
+    std::vector<qint16> innerBearings;
     // The glyphs of every character read before each position, from the block's start: a line
     // end finds a glyph's index in its item from these without walking the item.
     std::vector<qint32> glyphsBefore;
@@ -323,6 +326,13 @@ public:
         const char16_t c = m_text.at(pos).unicode();
         return m_wrap.isPlain(c) ? m_wrap.m_rightBearing[c] : 0;
     }
+    // Whether the character at `pos` continues the cluster before it, where a block read tells.
+    [[nodiscard]] std::optional<bool> continuesCluster(qsizetype pos) const
+    {
+        if (const Block *block = blockOf(pos))
+            return block->joined[size_t(pos - block->start)] != 0;
+        return std::nullopt;
+    }
     // How many glyphs the character at `pos` adds to its item, or -1 where that is not known.
     [[nodiscard]] int glyphCount(qsizetype pos) const
     {
@@ -335,9 +345,9 @@ public:
         return -1;
     }
     // The glyphs of the characters from `from` to `to` (not included); and the character from
-    // `at` on, before `to`, whose cluster starts with the glyph `index` counted from `at`: -1
-    // where there is no such glyph, -2 where it lies inside a cluster of several glyphs. Nothing
-    // where the positions are not all in one block read.
+    // `at` on, before `to`, whose cluster holds the glyph `index` counted from `at`, and whether
+    // that glyph lies inside the cluster rather than first: -1 where there is no such glyph.
+    // Nothing where the positions are not all in one block read.
     [[nodiscard]] std::optional<qint64> glyphsBetween(qsizetype from, qsizetype to) const
     {
         const Block *block = blockHolding(from, to);
@@ -346,8 +356,8 @@ public:
         return block->glyphsBefore[size_t(to - block->start)]
                 - block->glyphsBefore[size_t(from - block->start)];
     }
-    [[nodiscard]] std::optional<qsizetype> glyphHolder(qsizetype at, qsizetype to,
-                                                       qint64 index) const
+    [[nodiscard]] std::optional<std::pair<qsizetype, bool>> glyphHolder(qsizetype at, qsizetype to,
+                                                                        qint64 index) const
     {
         const Block *block = blockHolding(at, to);
         if (!block)
@@ -358,9 +368,20 @@ public:
         const qint64 wanted = counts[first] + index;
         const qint32 *const found = std::upper_bound(counts + first + 1, counts + end + 1, wanted);
         if (found == counts + end + 1)
-            return -1;
+            return std::pair<qsizetype, bool>{ -1, false };
         const qsizetype holder = found - counts - 1;
-        return counts[holder] == wanted ? block->start + holder : -2;
+        return std::pair<qsizetype, bool>{ block->start + holder, counts[holder] != wanted };
+    }
+    // The right bearing that every glyph of the character's cluster has, if they share one and
+    // a block read tells it.
+    [[nodiscard]] std::optional<int> innerBearing(qsizetype pos) const
+    {
+        if (const Block *block = blockOf(pos); block && !block->innerBearings.empty()) {
+            const qint16 bearing = block->innerBearings[size_t(pos - block->start)];
+            if (bearing <= 0)
+                return bearing;
+        }
+        return std::nullopt;
     }
 
 private:
@@ -527,6 +548,7 @@ private:
             char32_t letter = 0;
             bool before = false;
             bool after = false;
+            qsizetype splitAt = -1;
             std::shared_ptr<const RunMetrics> metrics;
         } last;
         const auto stretchFrom = [&](qsizetype first) -> const Stretch & {
@@ -548,10 +570,15 @@ private:
                 to += width;
             }
             stretch.to = to;
-            // An item that ends inside the stretch for its length alone splits its shaping.
+            // An item that ends inside the stretch for its length alone splits its shaping: the
+            // stretch is measured so split, where that item holds the character before it.
+            qsizetype splitAt = -1;
             for (auto it = itemOf(first) + 1; it != items.end() && it->start < to; ++it) {
-                if (it->split)
+                if (!it->split)
+                    continue;
+                if (splitAt > 0 || itemOf(it->start - 1) != itemOf(first))
                     return stretch;
+                splitAt = it->start - first;
             }
             if (to - first > maxStretchLength || (to >= charsTo && charsTo < m_end)
                 || (first > m_start && first - 1 < block.charsFrom)
@@ -573,7 +600,8 @@ private:
                     c = QChar::surrogateToUcs4(char16_t(c), head[++i].unicode());
                 firstScript = CharTraits::of(c).script();
             }
-            if (item->letter && CharTraits::of(item->letter).script() != firstScript)
+            if (item->letter
+                && (splitAt >= 0 || CharTraits::of(item->letter).script() != firstScript))
                 letter = item->letter;
             if (!item->letter && item->start != m_start)
                 return stretch;
@@ -582,14 +610,35 @@ private:
             const QStringView around(text + first - (before ? 1 : 0),
                                      to - first + (before ? 1 : 0) + (after ? 1 : 0));
             if (last.metrics && last.letter == letter && last.before == before
-                && last.after == after && QStringView(last.text) == around) {
+                && last.after == after && last.splitAt == splitAt
+                && QStringView(last.text) == around) {
                 stretch.metrics = last.metrics.get();
             } else {
-                last = { around.toString(), letter, before, after,
+                last = { around.toString(),
+                         letter,
+                         before,
+                         after,
+                         splitAt,
                          m_wrap.m_runs->measure(
                                  letter, before ? QStringView(text + first - 1, 1) : QStringView(),
                                  QStringView(text + first, to - first),
-                                 after ? QStringView(text + to, 1) : QStringView()) };
+                                 after ? QStringView(text + to, 1) : QStringView(), splitAt) };
+                stretch.metrics = last.metrics.get();
+            }
+            // A stretch that starts an item grown to its greatest length may go on with the
+            // cluster of the character that ends the item before: measured where both lie.
+            if ((!stretch.metrics || stretch.metrics->joinsBefore) && splitAt < 0 && !before
+                && item->split && item->start == first && item->letter && plainAt(first - 1)
+                && !(first - 2 >= block.charsFrom && ligatesAt(first - 2))) {
+                const QStringView beforeItem(text + first - 1, 1);
+                last = { QString(),
+                         0,
+                         false,
+                         false,
+                         -1,
+                         m_wrap.m_runs->measure(
+                                 item->letter, beforeItem, QStringView(text + first, to - first),
+                                 after ? QStringView(text + to, 1) : QStringView(), 0) };
                 stretch.metrics = last.metrics.get();
             }
             if (stretch.metrics && stretch.metrics->joinsBefore && !before)
@@ -649,6 +698,9 @@ private:
                     block.joined[kq] = metrics.joined[i];
                     block.bearings[kq] = metrics.bearings[i];
                     block.glyphs[kq] = metrics.glyphs[i];
+                    if (block.innerBearings.empty())
+                        block.innerBearings.assign(size_t(length), 1);
+                    block.innerBearings[kq] = metrics.innerBearings[i];
                 }
                 measuredAny = true;
                 pos = std::min(s.to, block.end) - 1;
@@ -716,13 +768,18 @@ private:
             if (b >= offset && b - offset <= length)
                 block.breaks[size_t(b - offset)] = 1;
         }
-        // A line cannot end inside a cluster.
+        // A line cannot end inside a cluster: the layout steps over a shaped cluster whole (as
+        // where an item's end pairs flags anew), but not over a ligature's.
         qsizetype read = block.blocked >= 0 ? block.blocked - start : length;
         for (qsizetype k = 0; k < read; ++k) {
-            if (block.joined[size_t(k)] && block.breaks[size_t(k)]) {
-                stop(start + k - 2);
-                break;
+            if (!block.joined[size_t(k)] || !block.breaks[size_t(k)])
+                continue;
+            if (block.glyphs[size_t(k)] >= 0) {
+                block.breaks[size_t(k)] = 0;
+                continue;
             }
+            stop(start + k - 2);
+            break;
         }
         // Text of the tables alone is one item for thousands of characters: its line ends
         // seldom look into another item, and count there.
@@ -848,44 +905,72 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
             const qsizetype itemEndAt = itemEnd(savedItem);
             constexpr qsizetype noSuchGlyph = -1;
             constexpr qsizetype withinCluster = -2;
-            // The character of the new item whose cluster starts with the glyph of the index
-            // of the previous glyph in its own item. The blocks read count the glyphs; where the
-            // items lie across blocks, or no glyph comes before, they are counted here.
-            const auto holderOfSameIndex = [&]() -> qsizetype {
+            // The character of the new item whose cluster holds the glyph of the index of the
+            // previous glyph in its own item (the first glyph of the cluster that holds the
+            // character before, which may have several), and whether that glyph lies inside the
+            // cluster rather than first. The blocks read count the glyphs; where the items lie
+            // across blocks, or no glyph comes before, they are counted here.
+            const auto holderOfSameIndex = [&]() -> std::pair<qsizetype, bool> {
+                qsizetype clusterFrom = savedAt - 1;
+                while (clusterFrom > before) {
+                    std::optional<bool> continues = reader.continuesCluster(clusterFrom);
+                    if (!continues && isPlain(text.at(clusterFrom).unicode()))
+                        continues = joinedAt(clusterFrom);
+                    if (!continues)
+                        return { withinCluster, false };
+                    if (!*continues)
+                        break;
+                    --clusterFrom;
+                }
                 if (const std::optional<qint64> glyphs = reader.glyphsBetween(before, savedAt);
                     glyphs && *glyphs > 0) {
-                    if (const std::optional<qsizetype> holder =
-                                reader.glyphHolder(savedItem, itemEndAt, *glyphs - 1))
+                    if (const auto holder = reader.glyphHolder(
+                                savedItem, itemEndAt, *reader.glyphsBetween(before, clusterFrom)))
                         return *holder;
                 }
-                qsizetype index = -1;
+                qsizetype index = 0;
+                qint64 all = 0;
                 for (qsizetype i = before; i < savedAt; ++i) {
                     const int glyphs = glyphsAt(i);
                     if (glyphs < 0)
-                        return withinCluster;
-                    index += glyphs;
+                        return { withinCluster, false };
+                    index += i < clusterFrom ? glyphs : 0;
+                    all += glyphs;
                 }
+                if (all == 0)
+                    index = -1;
                 for (qsizetype q = savedItem; q < itemEndAt; ++q) {
                     if (!isPlain(text.at(q).unicode())) {
                         const int glyphs = glyphsAt(q);
-                        if (glyphs < 0 || (index > 0 && index < glyphs))
-                            return withinCluster;
+                        if (glyphs < 0)
+                            return { withinCluster, false };
+                        if (index > 0 && index < glyphs)
+                            return { q, true };
                         if (index == 0 && glyphs > 0)
-                            return q;
+                            return { q, false };
                         index -= glyphs;
                         continue;
                     }
                     if (joinedAt(q) || index-- > 0)
                         continue;
-                    return q;
+                    return { q, false };
                 }
-                return noSuchGlyph;
+                return { noSuchGlyph, false };
             };
-            const qsizetype q = holderOfSameIndex();
+            const auto [q, inside] = holderOfSameIndex();
             if (q == noSuchGlyph)
                 return GlyphBearing{};
             if (q == withinCluster)
                 return GlyphBearing{ false, false, 0 };
+            // A glyph after the first of a stretch's cluster (a cluster that goes on from the
+            // character before it in the item has none first).
+            const bool continues = q > savedItem && !isPlain(text.at(q).unicode())
+                    && reader.continuesCluster(q).value_or(true);
+            if (inside || continues) {
+                const std::optional<int> bearing = reader.innerBearing(q);
+                return bearing ? GlyphBearing{ true, true, *bearing }
+                               : GlyphBearing{ false, false, 0 };
+            }
             if (!isPlain(text.at(q).unicode())) {
                 // A cluster of a shaped stretch: the bearing kept is its first glyph's.
                 qsizetype last = q;
@@ -938,10 +1023,11 @@ PlainWrap::Stop PlainWrap::wrap(const TextStore &text, qsizetype start, qreal li
                 ++pos;
                 if (!reader.cover(from, pos))
                     return -1;
-                // The rest of a ligature's cluster; where a line may end within a longer word
-                // the layout would need the ligature's own clusters.
+                // The rest of a cluster; where a line may end within a longer word the layout
+                // would need a ligature's own clusters, while a shaped stretch's are graphemes,
+                // as the layout's line ends are.
                 while (pos < end && reader.joined(pos)) {
-                    if (anywhere)
+                    if (anywhere && isPlain(reader.at(pos)))
                         return -1;
                     ++wordLength;
                     ++pos;
